@@ -1,0 +1,72 @@
+#include "gdx/core/MathUtils.hpp"
+
+#include <cmath>
+
+namespace gdx {
+
+RandomXS128& MathUtils::generator() {
+    static RandomXS128 g;
+    return g;
+}
+
+void MathUtils::setSeed(std::uint64_t seed) { generator().setSeed(seed); }
+
+int MathUtils::random(int range) {
+    if (range < 0) return 0;
+    return generator().nextInt(range + 1);
+}
+
+int MathUtils::random(int start, int end) {
+    if (end < start) return start;
+    return start + generator().nextInt(end - start + 1);
+}
+
+std::int64_t MathUtils::random(std::int64_t start, std::int64_t end) {
+    if (end < start) return start;
+    return start + generator().nextLong(end - start + 1);
+}
+
+float MathUtils::random() { return generator().nextFloat(); }
+float MathUtils::random(float range) { return generator().nextFloat() * range; }
+float MathUtils::random(float start, float end) { return start + generator().nextFloat() * (end - start); }
+bool MathUtils::randomBoolean() { return generator().nextBoolean(); }
+bool MathUtils::randomBoolean(float chance) { return random() < chance; }
+int MathUtils::randomSign() { return 1 | (generator().nextInt() >> 31); }
+float MathUtils::randomTriangular() { return generator().nextFloat() - generator().nextFloat(); }
+float MathUtils::randomTriangular(float max) { return (generator().nextFloat() - generator().nextFloat()) * max; }
+
+float MathUtils::randomTriangular(float min, float max) {
+    const float mode = (min + max) * 0.5f;
+    const float u = generator().nextFloat();
+    const float d = max - min;
+    if (u <= (mode - min) / d) return min + std::sqrt(u * d * (mode - min));
+    return max - std::sqrt((1 - u) * d * (max - mode));
+}
+
+float MathUtils::sin(float radians) { return std::sin(radians); }
+float MathUtils::cos(float radians) { return std::cos(radians); }
+float MathUtils::sinDeg(float degrees) { return std::sin(degrees * degRad); }
+float MathUtils::cosDeg(float degrees) { return std::cos(degrees * degRad); }
+float MathUtils::atan2(float y, float x) { return std::atan2(y, x); }
+
+int MathUtils::clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+float MathUtils::clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+float MathUtils::lerp(float from, float to, float progress) { return from + (to - from) * progress; }
+bool MathUtils::isZero(float value, float tolerance) { return std::fabs(value) <= tolerance; }
+bool MathUtils::isEqual(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+int MathUtils::floor(float value) { return static_cast<int>(std::floor(value)); }
+int MathUtils::ceil(float value) { return static_cast<int>(std::ceil(value)); }
+int MathUtils::round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+
+int MathUtils::nextPowerOfTwo(int value) {
+    if (value <= 0) return 1;
+    value--;
+    value |= value >> 1;
+    value |= value >> 2;
+    value |= value >> 4;
+    value |= value >> 8;
+    value |= value >> 16;
+    return value + 1;
+}
+
+}  // namespace gdx
