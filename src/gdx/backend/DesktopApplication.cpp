@@ -1,0 +1,189 @@
+#include "gdx/backend/DesktopApplication.hpp"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "gdx/Gdx.hpp"
+#include "gdx/backend/SdlGlWindow.hpp"
+#include "gdx/backend/SdlInput.hpp"
+#include "gdx/core/Log.hpp"
+#include "gdx/graphics/Pixmap.hpp"
+
+namespace gdx {
+
+namespace {
+constexpr const char* TAG = "DesktopApplication";
+
+// Puts the application's objects behind Gdx for the length of run().
+class GlobalsScope {
+public:
+    GlobalsScope(Application& app, Graphics& graphics, Input& input)
+        : app_(&Gdx::app()), graphics_(&Gdx::graphics()), input_(&Gdx::input()) {
+        Gdx::setApplication(&app);
+        Gdx::setGraphics(&graphics);
+        Gdx::setInput(&input);
+    }
+    ~GlobalsScope() {
+        Gdx::setApplication(app_);
+        Gdx::setGraphics(graphics_);
+        Gdx::setInput(input_);
+    }
+    GlobalsScope(const GlobalsScope&) = delete;
+    GlobalsScope& operator=(const GlobalsScope&) = delete;
+
+private:
+    Application* app_;
+    Graphics* graphics_;
+    Input* input_;
+};
+}  // namespace
+
+DesktopApplication::DesktopApplication(ApplicationListener& listener, DesktopApplicationConfiguration config)
+    : listener_(listener), config_(std::move(config)) {}
+
+DesktopApplication::~DesktopApplication() = default;
+
+SDL_Window* DesktopApplication::getWindow() const { return window_ ? window_->window() : nullptr; }
+
+void DesktopApplication::exit() { stop_ = true; }
+
+int DesktopApplication::run() {
+    if (running_) {
+        Log::error(TAG, "run() called while running");
+        return 1;
+    }
+    SdlGlWindow::Options options;
+    options.title = config_.title;
+    options.width = std::max(1, config_.width);
+    options.height = std::max(1, config_.height);
+    options.fullscreen = config_.fullscreen;
+    options.resizable = config_.resizable;
+    options.vsync = config_.vSyncEnabled;
+    window_ = std::make_unique<SdlGlWindow>(options);
+    if (!window_->isOpen()) {
+        Log::error(TAG, window_->getError());
+        window_.reset();
+        return 1;
+    }
+    applyIcons();
+    graphics_.attach(window_->window());
+    glViewport(0, 0, graphics_.getBackBufferWidth(), graphics_.getBackBufferHeight());
+
+    GlobalsScope globals(*this, graphics_, input_);
+    running_ = true;
+    stop_ = false;
+    clearExitRequest();
+    active_ = true;
+
+    listener_.create();
+    listener_.resize(graphics_.getWidth(), graphics_.getHeight());
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 fpsStart = last;
+    int framesThisSecond = 0;
+    std::int64_t frameId = 0;
+
+    while (!stop_) {
+        input_.beginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        if (stop_) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double delta = static_cast<double>(now - last) / frequency;
+        last = now;
+        graphics_.setDeltaTime(static_cast<float>(std::clamp(delta, 0.0, static_cast<double>(MAX_DELTA))));
+        graphics_.setFrameId(frameId++);
+        ++framesThisSecond;
+        if (static_cast<double>(now - fpsStart) >= frequency) {
+            graphics_.setFramesPerSecond(framesThisSecond);
+            framesThisSecond = 0;
+            fpsStart = now;
+        }
+
+        listener_.render();
+        window_->swap();
+        // Without vertical sync an inactive window would spin; give the processor back.
+        if (!active_ && !config_.vSyncEnabled) SDL_Delay(16);
+    }
+
+    Log::info(TAG, "Frame loop ended");
+    listener_.pause();
+    listener_.dispose();
+    running_ = false;
+    window_.reset();
+    graphics_.attach(nullptr);
+    return 0;
+}
+
+void DesktopApplication::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            if (onCloseRequest()) exit();
+            return;
+        case SDL_WINDOWEVENT:
+            if (window_ && event.window.windowID != window_->windowId()) return;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    // SDL also posts SDL_QUIT when its last window asks to close; only one request counts.
+                    if (onCloseRequest()) exit();
+                    SDL_FlushEvent(SDL_QUIT);
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: sizeChanged(); return;
+                default: return;
+            }
+        default:
+            SdlInput::dispatch(event, input_);
+            return;
+    }
+}
+
+void DesktopApplication::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) {
+        listener_.resume();
+    } else {
+        // Keys held while the focus leaves never report their release.
+        input_.releaseAll();
+        listener_.pause();
+    }
+}
+
+void DesktopApplication::sizeChanged() {
+    const int oldW = graphics_.getWidth(), oldH = graphics_.getHeight();
+    graphics_.updateSize();
+    glViewport(0, 0, graphics_.getBackBufferWidth(), graphics_.getBackBufferHeight());
+    if (graphics_.getWidth() != oldW || graphics_.getHeight() != oldH)
+        listener_.resize(graphics_.getWidth(), graphics_.getHeight());
+}
+
+void DesktopApplication::applyIcons() {
+    // SDL shows one icon; the largest readable image serves best at every size.
+    std::unique_ptr<Pixmap> best;
+    for (const std::string& path : config_.iconPaths) {
+        auto pixmap = Pixmap::fromFile(path);
+        if (!pixmap) {
+            Log::error(TAG, "Window icon not readable: " + path);
+            continue;
+        }
+        if (!best || pixmap->getWidth() * pixmap->getHeight() > best->getWidth() * best->getHeight())
+            best = std::move(pixmap);
+    }
+    if (!best) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(best->getPixels(), best->getWidth(), best->getHeight(),
+                                                              32, best->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::error(TAG, std::string("Cannot set the window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_->window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace gdx

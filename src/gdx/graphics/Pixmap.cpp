@@ -1,0 +1,149 @@
+#include "gdx/graphics/Pixmap.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "gdx/core/Log.hpp"
+
+namespace gdx {
+
+namespace {
+constexpr int MAX_SIDE = 16384;
+
+std::unique_ptr<Pixmap> fromDecoded(unsigned char* data, int w, int h) {
+    auto pixmap = std::make_unique<Pixmap>(w, h);
+    std::memcpy(pixmap->getPixels(), data, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    return pixmap;
+}
+
+bool tooLarge(int w, int h) { return w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE; }
+}  // namespace
+
+Pixmap::Pixmap(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
+std::unique_ptr<Pixmap> Pixmap::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error("Pixmap", "Cannot read the image [" + path + "]");
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto pixmap = fromMemory(bytes.data(), bytes.size());
+    if (!pixmap) Log::error("Pixmap", "The image [" + path + "] could not be decoded");
+    return pixmap;
+}
+
+std::unique_ptr<Pixmap> Pixmap::fromMemory(const unsigned char* data, std::size_t size) {
+    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+        Log::error("Pixmap", "No image data");
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    const int len = static_cast<int>(size);
+    if (!stbi_info_from_memory(data, len, &w, &h, &channels)) {
+        Log::error("Pixmap", std::string("Cannot decode the image: ") + stbi_failure_reason());
+        return nullptr;
+    }
+    if (tooLarge(w, h)) {
+        Log::error("Pixmap", "Image size out of range: " + std::to_string(w) + "x" + std::to_string(h));
+        return nullptr;
+    }
+    unsigned char* decoded = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
+    if (decoded == nullptr) {
+        Log::error("Pixmap", std::string("Cannot decode the image: ") + stbi_failure_reason());
+        return nullptr;
+    }
+    return fromDecoded(decoded, w, h);
+}
+
+std::uint32_t Pixmap::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+void Pixmap::setPixel(int x, int y, std::uint32_t v) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+}
+
+void Pixmap::fill() { fillRectangle(0, 0, width_, height_); }
+
+void Pixmap::fillRectangle(int x, int y, int width, int height) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + std::max(0, width)), y1 = std::min(height_, y + std::max(0, height));
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx) setPixel(xx, yy, color_);
+}
+
+void Pixmap::drawPixmap(const Pixmap& source, int x, int y) {
+    for (int sy = 0; sy < source.height_; ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= height_) continue;
+        for (int sx = 0; sx < source.width_; ++sx) {
+            const int tx = x + sx;
+            if (tx >= 0 && tx < width_) setPixel(tx, ty, source.getPixel(sx, sy));
+        }
+    }
+}
+
+void Pixmap::flipY() {
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(pixels_.begin() + static_cast<std::ptrdiff_t>(top * row),
+                         pixels_.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
+                         pixels_.begin() + static_cast<std::ptrdiff_t>(bottom * row));
+    }
+}
+
+std::vector<std::uint8_t> Pixmap::encodePng() const {
+    std::vector<std::uint8_t> out;
+    if (width_ == 0 || height_ == 0) return out;
+    auto sink = [](void* context, void* data, int size) {
+        auto* v = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        v->insert(v->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(sink, &out, width_, height_, 4, pixels_.data(), width_ * 4)) out.clear();
+    return out;
+}
+
+bool Pixmap::writePng(const std::string& path) const {
+    const std::vector<std::uint8_t> png = encodePng();
+    if (png.empty()) {
+        Log::error("Pixmap", "Cannot encode a " + std::to_string(width_) + "x" + std::to_string(height_) + " image");
+        return false;
+    }
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.flush();
+        if (!out) {
+            Log::error("Pixmap", "Cannot write [" + temp + "]");
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::error("Pixmap", "Cannot replace [" + path + "]");
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace gdx
