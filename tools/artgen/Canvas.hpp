@@ -1,0 +1,101 @@
+#pragma once
+// Drawing helpers shared by the recipes: colours, paths, noise, blur, shadows.
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 1;
+    Rgba() = default;
+    Rgba(double r_, double g_, double b_, double a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    Rgba withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    Rgba lighter(double t) const;   // towards white by t (0..1)
+    Rgba darker(double t) const;    // towards black by t (0..1)
+    Rgba mix(const Rgba& o, double t) const;
+    Rgba desaturate(double t) const;
+    static Rgba hex(const std::string& text);  // "#rrggbb", "#rrggbbaa", "rrggbb"
+    static Rgba hsv(double hDeg, double s, double v, double a = 1);
+};
+
+void setColor(cairo_t* cr, const Rgba& c);
+void addStop(cairo_pattern_t* p, double offset, const Rgba& c);
+
+// Recipe parameters: key=value pairs from the manifest line.
+class Params {
+public:
+    std::map<std::string, std::string> values;
+    double num(const std::string& key, double def) const;
+    int integer(const std::string& key, int def) const;
+    std::string str(const std::string& key, const std::string& def) const;
+    Rgba color(const std::string& key, const Rgba& def) const;
+    bool flag(const std::string& key, bool def) const;
+    bool has(const std::string& key) const { return values.count(key) != 0; }
+};
+
+// What a recipe hands back: an image, and for nine-patches its splits and content pads
+// (left, right, top, bottom).
+struct Picture {
+    cairo_surface_t* surface = nullptr;
+    std::optional<std::array<int, 4>> split;
+    std::optional<std::array<int, 4>> pad;
+};
+
+cairo_surface_t* newSurface(int w, int h);
+
+// Paths.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void hexagon(cairo_t* cr, double cx, double cy, double radius, bool pointyTop);
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
+
+// Pixel effects on ARGB32 surfaces (premultiplied, as Cairo keeps them).
+void boxBlur(cairo_surface_t* s, int radius, int passes = 3);
+// Draws a soft shadow of whatever path builder draws (filled), blurred and offset.
+template <class F>
+void softShadow(cairo_t* cr, int w, int h, double dx, double dy, int blur, const Rgba& color, F&& path);
+// Multiplies colour by (1 + amount * noise), noise in -1..1, feature size in pixels.
+void grain(cairo_surface_t* s, double amount, double featureSize, unsigned seed);
+
+// Value noise and fractal noise in 0..1.
+double valueNoise(double x, double y, unsigned seed);
+double fbm(double x, double y, int octaves, unsigned seed);
+
+// Simple deterministic random numbers for recipes.
+class Rng {
+public:
+    explicit Rng(unsigned seed) : state_(seed * 2654435761u + 12345u) {}
+    double next();  // 0..1
+    double range(double a, double b) { return a + (b - a) * next(); }
+private:
+    std::uint64_t state_;
+};
+
+// Writes the surface as PNG; with splits, as a ".9.png" with the one-pixel marker border.
+bool writePicture(const Picture& p, const std::string& path);
+
+template <class F>
+void softShadow(cairo_t* cr, int w, int h, double dx, double dy, int blur, const Rgba& color, F&& path) {
+    cairo_surface_t* sh = newSurface(w, h);
+    cairo_t* c = cairo_create(sh);
+    cairo_translate(c, dx, dy);
+    path(c);
+    setColor(c, color);
+    cairo_fill(c);
+    cairo_destroy(c);
+    boxBlur(sh, blur);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, sh, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(sh);
+}
+
+}  // namespace artgen

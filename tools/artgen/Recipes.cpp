@@ -1,0 +1,17 @@
+#include "Recipes.hpp"
+
+namespace artgen {
+
+const RecipeTable& recipes() {
+    static const RecipeTable table = [] {
+        RecipeTable t;
+        addUiRecipes(t);
+        addBoardRecipes(t);
+        addSceneRecipes(t);
+        addFxRecipes(t);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace artgen

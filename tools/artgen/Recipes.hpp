@@ -1,0 +1,28 @@
+#pragma once
+// The recipe library: a recipe name and its parameters give one picture.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Canvas.hpp"
+
+namespace artgen {
+
+using Recipe = std::function<Picture(const Params&)>;
+using RecipeTable = std::map<std::string, Recipe>;
+
+const RecipeTable& recipes();
+
+void addUiRecipes(RecipeTable& table);     // solid, gradient, panel, window, button, checkbox, ...
+void addBoardRecipes(RecipeTable& table);  // scale, emblem, cell, icon
+void addSceneRecipes(RecipeTable& table);  // background, bust
+void addFxRecipes(RecipeTable& table);     // glow, particle
+
+// Shared pieces the recipe families use.
+Rgba scaleColor(const std::string& kind);
+void emblemPath(cairo_t* cr, const std::string& kind, double cx, double cy, double size);
+// A gold trim gradient running top to bottom over [y0, y1].
+cairo_pattern_t* goldGradient(double y0, double y1, double shade = 0);
+
+}  // namespace artgen
