@@ -2,6 +2,7 @@
 
 #include "gdx/core/Color.hpp"
 #include "gdx/core/Matrix4.hpp"
+#include "gdx/graphics/TextureRegion.hpp"
 
 namespace gdx {
 
@@ -62,6 +63,29 @@ public:
     // A custom shader flushes and binds; nullptr returns to the default shader.
     virtual void setShader(ShaderProgram* shader) = 0;
     virtual ShaderProgram* getShader() const = 0;
+
+    // Conveniences built on the operations above (a subclass that overrides draw should add
+    // `using Batch::draw;` to keep them visible).
+    // Region at its own pixel size.
+    void draw(const TextureRegion& region, float x, float y) {
+        draw(region, x, y, static_cast<float>(region.getRegionWidth()), static_cast<float>(region.getRegionHeight()));
+    }
+    // Whole texture, upright.
+    void draw(const Texture& texture, float x, float y) {
+        draw(texture, x, y, static_cast<float>(texture.getWidth()), static_cast<float>(texture.getHeight()));
+    }
+    void draw(const Texture& texture, float x, float y, float width, float height) {
+        draw(texture, x, y, width, height, 0, 0, texture.getWidth(), texture.getHeight(), false, false);
+    }
+    // Texture coordinates given directly: (u, v) at the bottom-left corner (x, y), (u2, v2) at the
+    // top-right corner.
+    void draw(const Texture& texture, float x, float y, float width, float height, float u, float v, float u2,
+              float v2) {
+        const float c = getPackedColor();
+        const float x2 = x + width, y2 = y + height;
+        const float quad[SPRITE_SIZE] = {x, y, c, u, v, x, y2, c, u, v2, x2, y2, c, u2, v2, x2, y, c, u2, v};
+        draw(texture, quad, SPRITE_SIZE);
+    }
 };
 
 }  // namespace gdx
