@@ -1,0 +1,29 @@
+#include "gdx/scenes/scene2d/actions/AlphaAction.hpp"
+
+#include "gdx/scenes/scene2d/Actor.hpp"
+
+namespace gdx {
+
+// The target's colour is looked up each time, so a destroyed target is never written to.
+Color* AlphaAction::colour() const {
+    if (color_ != nullptr) return color_;
+    Actor* target = getTarget();
+    return target ? &target->getColor() : nullptr;
+}
+
+void AlphaAction::begin() {
+    if (Color* color = colour()) start_ = color->a;
+}
+
+void AlphaAction::update(float percent) {
+    Color* color = colour();
+    if (color == nullptr) return;
+    if (percent == 0)
+        color->a = start_;
+    else if (percent == 1)
+        color->a = end_;
+    else
+        color->a = start_ + (end_ - start_) * percent;
+}
+
+}  // namespace gdx

@@ -1,0 +1,31 @@
+#include "gdx/scenes/scene2d/actions/ColorAction.hpp"
+
+#include "gdx/scenes/scene2d/Actor.hpp"
+
+namespace gdx {
+
+// The target's colour is looked up each time, so a destroyed target is never written to.
+Color* ColorAction::colour() const {
+    if (color_ != nullptr) return color_;
+    Actor* target = getTarget();
+    return target ? &target->getColor() : nullptr;
+}
+
+void ColorAction::begin() {
+    if (Color* color = colour()) start_ = *color;
+}
+
+void ColorAction::update(float percent) {
+    Color* color = colour();
+    if (color == nullptr) return;
+    if (percent == 0) {
+        *color = start_;
+    } else if (percent == 1) {
+        *color = end_;
+    } else {
+        color->set(start_.r + (end_.r - start_.r) * percent, start_.g + (end_.g - start_.g) * percent,
+                     start_.b + (end_.b - start_.b) * percent, start_.a + (end_.a - start_.a) * percent);
+    }
+}
+
+}  // namespace gdx
