@@ -1,5 +1,6 @@
 // Renders atlas regions (or loose PNGs) labelled on a sheet.
 //   glimmer-contact-sheet <output.png> <file.atlas | folder>...
+//   glimmer-contact-sheet --fonts <output.png> <file.fnt>...
 // Nine-patch regions are shown twice: as stored, and stretched to a wider, taller box using their
 // splits, so a wrong split shows at a glance.
 #include <cairo.h>
@@ -152,9 +153,108 @@ void drawNine(cairo_t* cr, const Region& r, double x, double y, double w, double
             blit(cr, r, xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]);
 }
 
+struct FontChar {
+    int x, y, w, h, xo, yo, adv;
+};
+
+int fieldOf(const std::string& line, const std::string& key) {
+    auto pos = line.find(" " + key + "=");
+    return pos == std::string::npos ? 0 : std::atoi(line.c_str() + pos + key.size() + 2);
+}
+
+void appendUtf8(std::vector<unsigned>& out, const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        unsigned cp = c;
+        int n = 0;
+        if (c >= 0xF0) { cp = c & 7; n = 3; }
+        else if (c >= 0xE0) { cp = c & 15; n = 2; }
+        else if (c >= 0xC0) { cp = c & 31; n = 1; }
+        ++i;
+        for (int k = 0; k < n && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 63);
+        out.push_back(cp);
+    }
+}
+
+// Sets sample lines in each baked font (using only the .fnt metrics), dark on parchment.
+int fontSheet(const std::string& output, int count, char** files) {
+    const char* samples[] = {"The Glimmerfolds await, brave one!  0123456789",
+                             "ÀÁÂÃÄÅ Æ Ç ÈÉÊË ÌÍÎÏ Ñ ÒÓÔÕÖ Ø ÙÚÛÜ Ý ß àáâãäå æ ç èéêë ìíîï ñ òóôõö ø ùúûü ÿ",
+                             "ĀāĂăĄąĆćČčĎďĘęĚěĞğŁłŃńŇňŐőŒœŘřŚśŠšŤťŮůŰűŸŹźŻżŽž ¡¿ «» “quoted” ‘single’ – — … € ™"};
+    struct Font { std::string name; int lineHeight; std::map<unsigned, FontChar> chars; cairo_surface_t* page; };
+    std::vector<Font> fonts;
+    double height = 20;
+    for (int i = 0; i < count; ++i) {
+        std::ifstream in(files[i]);
+        Font f{fs::path(files[i]).stem().string(), 0, {}, nullptr};
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("common ", 0) == 0) f.lineHeight = fieldOf(line, "lineHeight");
+            else if (line.rfind("page ", 0) == 0) {
+                auto q = line.find("file=\"");
+                std::string file = line.substr(q + 6, line.find('"', q + 6) - q - 6);
+                f.page = cairo_image_surface_create_from_png((fs::path(files[i]).parent_path() / file).string().c_str());
+            } else if (line.rfind("char ", 0) == 0) {
+                f.chars[static_cast<unsigned>(fieldOf(line, "id"))] = {fieldOf(line, "x"), fieldOf(line, "y"), fieldOf(line, "width"),
+                    fieldOf(line, "height"), fieldOf(line, "xoffset"), fieldOf(line, "yoffset"), fieldOf(line, "xadvance")};
+            }
+        }
+        if (!f.page || cairo_surface_status(f.page) != CAIRO_STATUS_SUCCESS) {
+            std::fprintf(stderr, "glimmer-contact-sheet: cannot read the page of %s\n", files[i]);
+            return 1;
+        }
+        height += 40 + 3 * f.lineHeight + 20;
+        fonts.push_back(std::move(f));
+    }
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2400, static_cast<int>(height));
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.96, 0.9, 0.76);
+    cairo_paint(cr);
+    double y = 20;
+    int missingTotal = 0;
+    for (Font& f : fonts) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 18);
+        cairo_set_source_rgb(cr, 0.5, 0.2, 0.1);
+        cairo_move_to(cr, 20, y + 20);
+        cairo_show_text(cr, f.name.c_str());
+        y += 34;
+        for (const char* sample : samples) {
+            std::vector<unsigned> cps;
+            appendUtf8(cps, sample);
+            double x = 20;
+            for (unsigned cp : cps) {
+                auto it = f.chars.find(cp);
+                if (it == f.chars.end()) {
+                    ++missingTotal;
+                    continue;
+                }
+                const FontChar& c = it->second;
+                if (c.w > 0) {
+                    cairo_save(cr);
+                    cairo_set_source_rgb(cr, 0.16, 0.1, 0.06);
+                    cairo_rectangle(cr, x + c.xo, y + c.yo, c.w, c.h);
+                    cairo_clip(cr);
+                    cairo_mask_surface(cr, f.page, x + c.xo - c.x, y + c.yo - c.y);
+                    cairo_restore(cr);
+                }
+                x += c.adv;
+            }
+            y += f.lineHeight;
+        }
+        y += 26;
+    }
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(sheet, output.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(sheet);
+    if (missingTotal) std::fprintf(stderr, "glimmer-contact-sheet: %d sample characters missing\n", missingTotal);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "--fonts") return fontSheet(argv[2], argc - 3, argv + 3);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <output.png> <file.atlas | folder>...\n", argv[0]);
         return 2;
