@@ -110,7 +110,7 @@ int DesktopApplication::run() {
         if (!active_ && !config_.vSyncEnabled) SDL_Delay(16);
     }
 
-    Log::info(TAG, "Frame loop ended");
+    Log::debug(TAG, "Frame loop ended");
     listener_.pause();
     listener_.dispose();
     running_ = false;
