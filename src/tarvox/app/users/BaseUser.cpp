@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "gdx/core/JavaText.hpp"
+
 namespace tarvox::app::users {
 
 namespace {
@@ -9,12 +11,6 @@ namespace {
 BaseUser::SceneNameValidator& validatorSlot() {
     static BaseUser::SceneNameValidator validator;
     return validator;
-}
-
-bool isBlank(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) > 32) return false;
-    return true;
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ const std::string& BaseUser::getName() const {
 void BaseUser::setSceneNameValidator(SceneNameValidator validator) { validatorSlot() = std::move(validator); }
 
 bool BaseUser::isAcceptedSceneName(std::string_view scene) {
-    if (isBlank(scene)) return false;
+    if (gdx::isJavaBlank(scene)) return false;
     const SceneNameValidator& validator = validatorSlot();
     return !validator || validator(scene);
 }
