@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "gdx/graphics/Texture.hpp"
+#include "gdx/graphics/g2d/TextureAtlas.hpp"
 #include "gdx/graphics/g2d/ParticleReader.hpp"
 
 namespace gdx {
@@ -90,6 +91,17 @@ void ParticleEffect::loadEmitterImages(const std::string& imagesDir) {
         auto texture = Texture::load(file.string());
         if (!texture) return std::nullopt;
         return TextureRegion(texture);
+    });
+}
+
+void ParticleEffect::loadEmitterImages(const TextureAtlas& atlas, std::string_view prefix) {
+    loadEmitterImages([&atlas, prefix](const std::string& name) -> std::optional<TextureRegion> {
+        std::string regionName(prefix);
+        const std::size_t dot = name.find_last_of('.');
+        regionName += dot == std::string::npos ? name : name.substr(0, dot);
+        const AtlasRegion* region = atlas.findRegion(regionName);
+        if (!region) return std::nullopt;
+        return TextureRegion(*region);
     });
 }
 

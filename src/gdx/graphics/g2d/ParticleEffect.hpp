@@ -12,6 +12,7 @@
 namespace gdx {
 
 class Batch;
+class TextureAtlas;
 
 // A particle effect: the emitters of one effect file, run and drawn together. Reading the file and
 // finding its images are separate steps, so an effect can be parsed and simulated without GL.
@@ -39,6 +40,8 @@ public:
     void loadEmitterImages(const ImageResolver& resolve);
     // Images as textures from files in a folder (needs GL).
     void loadEmitterImages(const std::string& imagesDir);
+    // Images as atlas regions named prefix + the image file name without its extension.
+    void loadEmitterImages(const TextureAtlas& atlas, std::string_view prefix = "");
 
     // The file name part of an image path as the editor writes it ("C:\a\b\spark.png" -> "spark.png").
     static std::string imageFileName(std::string_view path);

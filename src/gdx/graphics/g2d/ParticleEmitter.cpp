@@ -350,6 +350,9 @@ void ParticleEmitter::load(ParticleReader& r) {
             }
             colors.checkComplete(r, s);
             timeline.checkComplete(r, s);
+            if (colors.count > 0 && colors.count % 3 != 0) {
+                r.fail(colors.countLine, "section '- Tint -' needs three colours per timeline entry");
+            }
             if (colors.count >= 0 || timeline.count >= 0) {
                 if (!tintValue_.setGradient(colors.values, timeline.values)) {
                     r.fail(std::max(colors.countLine, timeline.countLine),

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace gdx {
+
+class AssetManager;
+
+// Registers the loaders of the platform's asset types: Texture, TextureAtlas, BitmapFont,
+// ParticleEffect, Sound and Music.
+void registerDefaultAssetLoaders(AssetManager& manager);
+
+}  // namespace gdx
