@@ -1,0 +1,16 @@
+# Builds a small archive with known faults and checks that glimmer-archive-check reports each one
+# and fails. Inputs: CHECK (the checker), FIXTURE (tools/archive/fixtures), WORK (scratch folder).
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${FIXTURE}/broken/ DESTINATION ${WORK})
+execute_process(COMMAND ${CHECK} ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+message("${out}${err}")
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the checker passed an archive with faults")
+endif()
+file(STRINGS ${FIXTURE}/expected.txt expected)
+foreach(e IN LISTS expected)
+  string(FIND "${out}" "${e}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the checker did not report: ${e}")
+  endif()
+endforeach()
