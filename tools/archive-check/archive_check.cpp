@@ -264,6 +264,21 @@ const Atlas& loadAtlas(const fs::path& file) {
 }
 
 std::map<std::string, bool> fontCache;
+std::map<std::string, std::set<unsigned>> fontChars;
+
+std::vector<unsigned> codePoints(const std::string& s) {
+    std::vector<unsigned> out;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        unsigned cp = c;
+        int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (n) cp = c & (0x3F >> n);
+        ++i;
+        for (int k = 0; k < n && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 63);
+        out.push_back(cp);
+    }
+    return out;
+}
 
 bool checkFont(const fs::path& file, const std::string& where) {
     auto it = fontCache.find(file.string());
@@ -291,6 +306,10 @@ bool checkFont(const fs::path& file, const std::string& where) {
             }
         } else if (line.rfind("char ", 0) == 0) {
             ++chars;
+            auto id = line.find(" id=");
+            if (id == std::string::npos) id = line.find("char id=") + 4;
+            else id += 4;
+            fontChars[file.string()].insert(static_cast<unsigned>(std::strtoul(line.c_str() + id, nullptr, 10)));
         }
     }
     if (pages == 0 || chars == 0) {
@@ -503,6 +522,23 @@ void checkScene(const fs::path& archive, const fs::path& dir) {
                     if (!fonts.count(v)) problem(at, key + " names font '" + v + "' that the scene does not load");
                 } else if (key == "Particles") {
                     if (!effects.count(v)) problem(at, "names particle effect '" + v + "' that the scene does not load");
+                }
+            }
+            // Every character of the widget's texts must be in the font that shows it.
+            for (const char* textKey : {"Text", "Title", "Item"}) {
+                std::string text = w.str(textKey);
+                if (text.empty()) continue;
+                std::string font = w.str(std::string(textKey) == "Title" ? "TitleFont" : "Font");
+                fs::path fontFile = fonts.count(font) ? archive / "fonts" / (font + ".fnt") : archive / "skins/uiskin/default.fnt";
+                checkFont(fontFile, at);
+                if (!fontChars.count(fontFile.string())) continue;
+                const std::set<unsigned>& have = fontChars[fontFile.string()];
+                for (unsigned cp : codePoints(text)) {
+                    if (cp != '\n' && cp != '\r' && !have.count(cp)) {
+                        problem(at, std::string(textKey) + " has character U+" + std::to_string(cp) + " that font " +
+                                        fontFile.stem().string() + " lacks");
+                        break;
+                    }
                 }
             }
             std::string skinName = w.str("Skin"), styleName = w.str("Style");
