@@ -41,7 +41,7 @@ void DragListener::touchUp(InputEvent& event, float x, float y, int pointer, int
     const bool wasDragging = dragging_;
     dragging_ = false;
     pressedPointer_ = -1;
-    if (wasDragging && !event.isTouchFocusCancel()) dragStop(event, x, y, pointer);
+    if (wasDragging) dragStop(event, x, y, pointer);  // also on a cancel: see isTouchFocusCancel()
 }
 
 float DragListener::getDragDistance() const {

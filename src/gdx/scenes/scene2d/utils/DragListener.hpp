@@ -5,8 +5,9 @@
 namespace gdx {
 
 // Detects drags: once a pressed pointer leaves the tap square (half size tapSquareSize) around the
-// press point, dragStart is called, then drag for each move and dragStop on release. The button
-// filter is 0 (left) by default; -1 accepts any.
+// press point, dragStart is called, then drag for each move and dragStop on release. A drag whose
+// touch focus the stage cancels also gets dragStop, with event.isTouchFocusCancel() true and no
+// usable position. The button filter is 0 (left) by default; -1 accepts any.
 class DragListener : public InputListener {
 public:
     bool touchDown(InputEvent& event, float x, float y, int pointer, int button) override;
