@@ -230,16 +230,20 @@ private:
     std::optional<std::string> old_;
 };
 
+// In a fresh process: the video system of this one is already running on the test display.
 TEST(AppDesktopApplication, NoDisplayFailsWithALoggedErrorAndNonZeroStatus) {
-    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "another window is still open";
-    AppLogCapture log;
-    EnvScope display("DISPLAY", ":1999");
-    EnvScope driver("SDL_VIDEODRIVER", "x11");
-    Recorder rec;
-    gdx::DesktopApplication app(rec, smallWindow());
-    EXPECT_NE(app.run(), 0);
-    EXPECT_TRUE(rec.calls.empty());
-    EXPECT_TRUE(log.hasError());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EnvScope display("DISPLAY", ":1999");
+            EnvScope driver("SDL_VIDEODRIVER", "x11");
+            gdx::Log::setLevel(gdx::LogLevel::Error);
+            Recorder rec;
+            gdx::DesktopApplication app(rec, smallWindow());
+            const int status = app.run();
+            std::exit(status != 0 && rec.calls.empty() ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "DesktopApplication: Cannot start the video system");
 }
 
 }  // namespace

@@ -7,12 +7,21 @@
 
 namespace gdx {
 
-SdlGlWindow::SdlGlWindow(const Options& options) {
+namespace {
+bool keepVideoRunning(std::string& error) {
+    static bool running = false;
+    if (running) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("Cannot start the video system: ") + SDL_GetError();
-        return;
+        error = std::string("Cannot start the video system: ") + SDL_GetError();
+        return false;
     }
-    videoInit_ = true;
+    running = true;
+    return true;
+}
+}  // namespace
+
+SdlGlWindow::SdlGlWindow(const Options& options) {
+    if (!keepVideoRunning(error_)) return;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -62,10 +71,6 @@ void SdlGlWindow::close() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-    }
-    if (videoInit_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        videoInit_ = false;
     }
 }
 

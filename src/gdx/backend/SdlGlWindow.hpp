@@ -6,8 +6,10 @@
 
 namespace gdx {
 
-// An SDL window with a current OpenGL 3.3 core context: the one way windows are made here. Holds a
-// reference on SDL's video subsystem for its lifetime. When anything fails, isOpen() is false,
+// An SDL window with a current OpenGL 3.3 core context: the one way windows are made here. The
+// first window that opens starts SDL's video system for the rest of the process: closing the
+// display connection would unload the GL driver while it still holds memory, which then shows up
+// as leaks from unknown code under the leak checker. When anything fails, isOpen() is false,
 // getError() says why and nothing is left behind.
 class SdlGlWindow {
 public:
@@ -37,7 +39,6 @@ public:
 private:
     void close();
 
-    bool videoInit_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::string error_;
