@@ -35,6 +35,85 @@ bool inBounds(int index, int size, const char* op) {
     return false;
 }
 
+template <std::size_t N>
+gdx::JsonValue intArray(const std::array<int, N>& values) {
+    gdx::JsonValue a = gdx::JsonValue::array();
+    for (int v : values) a.add(gdx::JsonValue(v));
+    return a;
+}
+
+gdx::JsonValue recordValue(const std::optional<tarvox::app::users::TimeRecord>& record) {
+    if (!record) return gdx::JsonValue(nullptr);
+    gdx::JsonValue o = gdx::JsonValue::object();
+    if (record->time != 0) o.add("value", gdx::JsonValue(record->time));
+    return o;
+}
+
+template <std::size_t N>
+gdx::JsonValue recordArray(const std::array<std::optional<tarvox::app::users::TimeRecord>, N>& records) {
+    gdx::JsonValue a = gdx::JsonValue::array();
+    for (const auto& r : records) a.add(recordValue(r));
+    return a;
+}
+
+template <std::size_t N>
+bool anyPresent(const std::array<std::optional<tarvox::app::users::TimeRecord>, N>& records) {
+    for (const auto& r : records)
+        if (r) return true;
+    return false;
+}
+
+void logRepair(const std::string& what) { gdx::Log::error(TAG, "Damaged profile data: " + what + "; repaired."); }
+
+// An int array from the file; a missing key keeps the current values.
+template <std::size_t N>
+void readIntArray(gdx::JsonFields& in, std::string_view key, std::array<int, N>& target,
+                  const std::array<int, N>& defaults) {
+    const gdx::JsonValue* c = in.child(key);
+    if (!c) return;
+    std::array<int, N> read{};
+    bool ok = c->isArray() && c->size() == N;
+    for (std::size_t i = 0; ok && i < N; ++i) {
+        const auto v = c->children()[i].isNumber() ? c->children()[i].tryInt() : std::nullopt;
+        if (v)
+            read[i] = *v;
+        else
+            ok = false;
+    }
+    if (!ok) logRepair(std::string(key));
+    target = ok ? read : defaults;
+}
+
+// One best-time entry: null (absent) or {value: n} with n >= 0; anything else is dropped.
+std::optional<tarvox::app::users::TimeRecord> readRecord(const gdx::JsonValue& v, bool& damaged) {
+    if (v.isNull()) return std::nullopt;
+    if (v.isObject()) {
+        bool ok = true;
+        std::int64_t value = 0;
+        for (const gdx::JsonValue& member : v.children()) {
+            const std::int64_t n = member.isNumber() ? member.asLong(-1) : -1;
+            if (member.name() == "value" && n >= 0)
+                value = n;
+            else
+                ok = false;
+        }
+        if (ok) return tarvox::app::users::TimeRecord(value);
+    }
+    damaged = true;
+    return std::nullopt;
+}
+
+template <std::size_t N>
+void readRecordArray(const gdx::JsonValue* c, std::array<std::optional<tarvox::app::users::TimeRecord>, N>& target,
+                     bool& damaged) {
+    target = {};
+    if (!c->isArray() || c->size() != N) {
+        damaged = true;
+        return;
+    }
+    for (std::size_t i = 0; i < N; ++i) target[i] = readRecord(c->children()[i], damaged);
+}
+
 }  // namespace
 
 const User::Progress& User::defaultProgress() {
@@ -237,6 +316,90 @@ std::int64_t User::getDefaultBestColosseumTime(int index) {
     constexpr int size = static_cast<int>(sizeof(DEFAULT_BEST_COLOSSEUM_TIME) / sizeof(DEFAULT_BEST_COLOSSEUM_TIME[0]));
     if (!inBounds(index, size, "getDefaultBestColosseumTime")) return 0;
     return DEFAULT_BEST_COLOSSEUM_TIME[index];
+}
+
+void User::writeFields(gdx::JsonObjectWriter& out) const {
+    BaseUser::writeFields(out);
+    const User fresh;
+    out.field("score", score, fresh.score);
+    out.field("coins", coins, fresh.coins);
+    out.field("level", level, fresh.level);
+    out.field("sublevel", sublevel, fresh.sublevel);
+    if (progress != fresh.progress) out.field("progress", intArray(progress));
+    out.field("welcomedToMap", welcomedToMap, fresh.welcomedToMap);
+    out.field("practiceCount", practiceCount, fresh.practiceCount);
+    out.field("colosseumCount", colosseumCount, fresh.colosseumCount);
+    if (heroPowersState != fresh.heroPowersState) out.field("heroPowersState", intArray(heroPowersState));
+    if (lockedBosses != fresh.lockedBosses) out.field("lockedBosses", intArray(lockedBosses));
+    out.field("lastCidiShown", lastCidiShown, fresh.lastCidiShown);
+    out.field("lastMiniGame", lastMiniGame, fresh.lastMiniGame);
+    out.field("lastMiniGameScore", lastMiniGameScore, fresh.lastMiniGameScore);
+    out.field("lilithDefeated", lilithDefeated, fresh.lilithDefeated);
+    out.field("lastPresentationShown", lastPresentationShown, fresh.lastPresentationShown);
+    out.field("storySeen", storySeen, fresh.storySeen);
+    out.field("cidiTutorialSeen", cidiTutorialSeen, fresh.cidiTutorialSeen);
+    out.field("cidiMinigamesSeen", cidiMinigamesSeen, fresh.cidiMinigamesSeen);
+    out.field("totalCoins", totalCoins, fresh.totalCoins);
+    out.field("totalTime", totalTime, fresh.totalTime);
+    out.field("totalPlays", totalPlays, fresh.totalPlays);
+    out.field("totalChains", totalChains, fresh.totalChains);
+    bool anyBest = false;
+    for (const auto& row : bestTime) anyBest = anyBest || anyPresent(row);
+    if (anyBest) {
+        gdx::JsonValue table = gdx::JsonValue::array();
+        for (const auto& row : bestTime) table.add(recordArray(row));
+        out.field("bestTime", table);
+    }
+    if (anyPresent(bestColosseumTime)) out.field("bestColosseumTime", recordArray(bestColosseumTime));
+}
+
+void User::readFields(gdx::JsonFields& in) {
+    BaseUser::readFields(in);
+    score = in.get("score", score);
+    coins = in.get("coins", coins);
+    level = in.get("level", level);
+    sublevel = in.get("sublevel", sublevel);
+    readIntArray(in, "progress", progress, defaultProgress());
+    welcomedToMap = in.get("welcomedToMap", welcomedToMap);
+    const int practice = in.get("practiceCount", practiceCount);
+    const int colosseum = in.get("colosseumCount", colosseumCount);
+    practiceCount = clamp(practice, 1, MAX_PRACTICE_COUNT);
+    colosseumCount = clamp(colosseum, 1, MAX_COLOSSEUM_COUNT);
+    if (practiceCount != practice) logRepair("practiceCount " + std::to_string(practice));
+    if (colosseumCount != colosseum) logRepair("colosseumCount " + std::to_string(colosseum));
+    readIntArray(in, "heroPowersState", heroPowersState, HeroPowers{});
+    readIntArray(in, "lockedBosses", lockedBosses, defaultLockedBosses());
+    lastCidiShown = in.get("lastCidiShown", lastCidiShown);
+    lastMiniGame = in.get("lastMiniGame", lastMiniGame);
+    lastMiniGameScore = in.get("lastMiniGameScore", lastMiniGameScore);
+    lilithDefeated = in.get("lilithDefeated", lilithDefeated);
+    lastPresentationShown = in.get("lastPresentationShown", lastPresentationShown);
+    storySeen = in.get("storySeen", storySeen);
+    cidiTutorialSeen = in.get("cidiTutorialSeen", cidiTutorialSeen);
+    cidiMinigamesSeen = in.get("cidiMinigamesSeen", cidiMinigamesSeen);
+    totalCoins = in.get("totalCoins", totalCoins);
+    totalTime = in.get("totalTime", totalTime);
+    totalPlays = in.get("totalPlays", totalPlays);
+    totalChains = in.get("totalChains", totalChains);
+
+    if (const gdx::JsonValue* table = in.child("bestTime")) {
+        bool damaged = false;
+        bestTime = {};
+        if (table->isArray() && table->size() == bestTime.size()) {
+            for (std::size_t r = 0; r < bestTime.size(); ++r) readRecordArray(&table->children()[r], bestTime[r], damaged);
+        } else {
+            damaged = !table->isNull();
+        }
+        if (damaged) logRepair("bestTime");
+    }
+    if (const gdx::JsonValue* list = in.child("bestColosseumTime")) {
+        bool damaged = false;
+        if (list->isNull())
+            bestColosseumTime = {};
+        else
+            readRecordArray(list, bestColosseumTime, damaged);
+        if (damaged) logRepair("bestColosseumTime");
+    }
 }
 
 }  // namespace glimmerfolds

@@ -123,6 +123,15 @@ public:
     const BestColosseumTimes& getBestColosseumTimes() const { return bestColosseumTime; }
 
 protected:
+    // File form (see BaseUser). Arrays are written whole when any element differs from a new
+    // profile's; a best-time record is null when absent, else an object holding its "value" (left
+    // out when 0). Reading repairs damaged data from the file instead of failing: an array of the
+    // wrong length or with elements that are not numbers takes a new profile's values, a
+    // best-time entry that is not a record with a non-negative value is absent, and the practice
+    // and colosseum counters are held within their ranges. Every repair is logged.
+    void writeFields(gdx::JsonObjectWriter& out) const override;
+    void readFields(gdx::JsonFields& in) override;
+
     void setCoins(int n) { coins = n; }
 
     int score = 0;

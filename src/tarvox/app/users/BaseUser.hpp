@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "gdx/core/JsonFields.hpp"
+#include "gdx/core/JsonObjectWriter.hpp"
+#include "gdx/core/JsonValue.hpp"
 #include "tarvox/app/users/TimeRecord.hpp"
 
 namespace tarvox::app::users {
@@ -48,7 +51,20 @@ public:
     static void setSceneNameValidator(SceneNameValidator validator);
     static bool isAcceptedSceneName(std::string_view scene);
 
+    // File form: one JSON object per profile, the base fields first, then a subclass's in its
+    // declaration order; a field equal to a new profile's is left out.
+    gdx::JsonValue toJson() const;
+    // Reads the fields of a profiles-file object into this (newly constructed) profile. A missing
+    // key keeps the new profile's value; a key that names no field, or a value of the wrong kind,
+    // fails the read (false, with the reason in *error). Volumes outside 0..1 are brought back
+    // into range; the saved scene is kept as read (see hasResumableSavedWhere).
+    bool fromJson(const gdx::JsonValue& object, std::string* error = nullptr);
+
 protected:
+    // Subclasses extend both, calling the base version first.
+    virtual void writeFields(gdx::JsonObjectWriter& out) const;
+    virtual void readFields(gdx::JsonFields& in);
+
     std::optional<std::string> name;
     bool active = false;
     float soundVolume = 1.0f;
