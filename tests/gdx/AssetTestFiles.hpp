@@ -110,6 +110,8 @@ public:
                         "highMax: 20.0\nrelative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\n"
                         "timeline0: 0.0\n- Life -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 300.0\nhighMax: 300.0\n"
                         "relative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\ntimeline0: 0.0\n"
+                        "- X Scale -\nlowMin: 8.0\nlowMax: 8.0\nhighMin: 8.0\nhighMax: 8.0\nrelative: false\n"
+                        "- Transparency -\nlowMin: 1.0\nlowMax: 1.0\nhighMin: 1.0\nhighMax: 1.0\nrelative: false\n"
                         "- Options -\nattached: false\ncontinuous: false\n- Image Paths -\n";
         for (const auto& i : images) t += i + "\n";
         text(name, t + "\n");
