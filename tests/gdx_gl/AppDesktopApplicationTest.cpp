@@ -50,6 +50,8 @@ gdx::DesktopApplicationConfiguration smallWindow() {
     c.height = 150;
     c.vSyncEnabled = false;
     c.resizable = false;
+    c.foregroundFPS = 0;
+    c.backgroundFPS = 0;
     return c;
 }
 
@@ -90,6 +92,22 @@ TEST(AppDesktopApplication, RunsFramesUntilAQuitRequestAndReturnsZero) {
     // Afterwards the globals are the headless ones again.
     EXPECT_NE(&gdx::Gdx::app(), &app);
     EXPECT_EQ(app.getWindow(), nullptr);
+}
+
+TEST(AppDesktopApplication, DeltaIsClampedAndTheFrameCapHolds) {
+    Recorder rec;
+    auto config = smallWindow();
+    config.foregroundFPS = 20;
+    gdx::DesktopApplication app(rec, config);
+    rec.onFrame = [&](int n) {
+        if (n == 2) SDL_Delay(400);  // a stall, such as a long load
+        if (n == 4) pushQuit();
+    };
+    ASSERT_EQ(app.run(), 0);
+    ASSERT_EQ(rec.deltas.size(), 4u);
+    EXPECT_GE(rec.deltas[1], 0.045f);  // at most 20 frames a second
+    EXPECT_FLOAT_EQ(rec.deltas[2], gdx::DesktopApplication::MAX_DELTA);
+    EXPECT_GE(rec.deltas[3], 0.045f);
 }
 
 class TrappingApp : public gdx::DesktopApplication {

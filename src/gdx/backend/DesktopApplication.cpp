@@ -106,8 +106,13 @@ int DesktopApplication::run() {
 
         listener_.render();
         window_->swap();
-        // Without vertical sync an inactive window would spin; give the processor back.
-        if (!active_ && !config_.vSyncEnabled) SDL_Delay(16);
+
+        const int cap = active_ ? config_.foregroundFPS : config_.backgroundFPS;
+        if (cap > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double rest = 1.0 / cap - spent;
+            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+        }
     }
 
     Log::debug(TAG, "Frame loop ended");

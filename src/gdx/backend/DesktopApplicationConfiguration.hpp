@@ -13,6 +13,10 @@ struct DesktopApplicationConfiguration {
     bool fullscreen = false;
     bool vSyncEnabled = true;
     bool resizable = true;
+    // Frame-rate caps (0: none) while the window is active and while it is not; they keep the loop
+    // from spinning where vertical sync is unavailable.
+    int foregroundFPS = 60;
+    int backgroundFPS = 60;
     // Image files for the window icon, largest first is customary; unreadable ones are skipped.
     std::vector<std::string> iconPaths;
 

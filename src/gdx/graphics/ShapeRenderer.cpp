@@ -41,8 +41,9 @@ ShapeRenderer::ShapeRenderer(int maxVertices) {
     capacity_ = std::max(6, maxVertices);
     vertices_.assign(static_cast<std::size_t>(capacity_) * FLOATS, 0.0f);
     packed_ = color_.toFloatBits();
-    projection_.setToOrtho2D(0, 0, static_cast<float>(Gdx::graphics().getWidth()),
-                             static_cast<float>(Gdx::graphics().getHeight()));
+    if (Gdx::graphics().getWidth() > 0 && Gdx::graphics().getHeight() > 0)
+        projection_.setToOrtho2D(0, 0, static_cast<float>(Gdx::graphics().getWidth()),
+                                 static_cast<float>(Gdx::graphics().getHeight()));
     shader_ = std::make_unique<ShaderProgram>(VERTEX, FRAGMENT);
     if (!shader_->isCompiled()) Log::error(TAG, "Shader did not compile: " + shader_->getLog());
     GLuint vao = 0, vbo = 0;

@@ -58,8 +58,9 @@ SpriteBatch::SpriteBatch(int size, ShaderProgram* defaultShader) {
     capacity_ = size;
     vertices_.assign(static_cast<std::size_t>(size) * SPRITE_SIZE, 0.0f);
     packedColor_ = color_.toFloatBits();
-    projection_.setToOrtho2D(0, 0, static_cast<float>(Gdx::graphics().getWidth()),
-                             static_cast<float>(Gdx::graphics().getHeight()));
+    if (Gdx::graphics().getWidth() > 0 && Gdx::graphics().getHeight() > 0)
+        projection_.setToOrtho2D(0, 0, static_cast<float>(Gdx::graphics().getWidth()),
+                                 static_cast<float>(Gdx::graphics().getHeight()));
 
     if (defaultShader != nullptr) {
         defaultShader_ = defaultShader;
