@@ -27,8 +27,8 @@ struct StageFixture {
     StageFixture() {
         gdx::Viewport::setGlViewportFunction(&noGlViewport);
         viewport = std::make_shared<gdx::ScreenViewport>();
-        viewport->update(W, H, true);
         stage = std::make_unique<gdx::Stage>(viewport);
+        viewport->update(W, H, true);
     }
     ~StageFixture() {
         stage.reset();

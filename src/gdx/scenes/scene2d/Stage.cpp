@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gdx/Gdx.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/Batch.hpp"
 #include "gdx/graphics/Camera.hpp"
@@ -33,6 +34,9 @@ void Stage::init() {
     if (!viewport_) viewport_ = std::make_shared<ScreenViewport>();
     root_ = std::make_shared<Group>();
     root_->setStage(this);
+    // Fit the viewport to the window when there is one (headless code updates it itself).
+    const int w = Gdx::graphics().getWidth(), h = Gdx::graphics().getHeight();
+    if (w > 0 && h > 0) viewport_->update(w, h, true);
 }
 
 Stage::~Stage() {
@@ -52,6 +56,12 @@ void Stage::draw() {
     batch_->begin();
     root_->draw(*batch_, 1);
     batch_->end();
+}
+
+void Stage::act() {
+    float delta = Gdx::graphics().getDeltaTime();
+    if (delta > 1.0f / 30) delta = 1.0f / 30;
+    act(delta);
 }
 
 void Stage::act(float delta) {

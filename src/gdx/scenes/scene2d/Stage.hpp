@@ -24,7 +24,9 @@ class Viewport;
 // scrolling to the scroll focus, and fires enter/exit as pointers move over actors.
 //
 // Without a batch the stage acts, hits and lays out but draw() does nothing, which is how tests
-// use it. The viewport's update() must be called with the window size before input is handled.
+// use it. The constructors update the viewport to the window size (Gdx::graphics()) when there is
+// a window; otherwise call the viewport's update() before input is handled. A stage with its own
+// batch: Stage(viewport, std::make_unique<SpriteBatch>()).
 class Stage : public InputProcessor {
 public:
     // No batch (headless); a null viewport becomes a screen viewport.
@@ -41,6 +43,8 @@ public:
     void draw();
     // Fires enter/exit for pointers whose hit actor changed, then acts the root.
     void act(float delta);
+    // With the frame's delta time, at most 1/30 s.
+    void act();
 
     bool touchDown(int screenX, int screenY, int pointer, int button) override;
     bool touchDragged(int screenX, int screenY, int pointer) override;
