@@ -285,7 +285,14 @@ TEST_F(BatchDraw, RawVerticesAndConveniences) {
     batch_->draw(*quad_, quad, Batch::SPRITE_SIZE);
     batch_->draw(*quad_, 64.0f, 64.0f);                 // its own 2 x 2 pixels
     batch_->draw(TextureRegion(quad_, 1, 0, 1, 1), 100.0f, 100.0f);  // one green pixel
+    batch_->setColor(gdx::Color::WHITE);
+    batch_->draw(*quad_, 0, 64, 32, 32, 0, 1, 1, 0);  // (u, v) at the bottom-left corner: upright
+    batch_->draw(*quad_, 32, 64, 32, 32, 0, 0, 1, 1);  // the other way up
     batch_->end();
+    EXPECT_TRUE(near(px(8, 88), RED));
+    EXPECT_TRUE(near(px(24, 72), WHITE));
+    EXPECT_TRUE(near(px(40, 88), BLUE));
+    EXPECT_TRUE(near(px(56, 72), GREEN));
     EXPECT_TRUE(near(px(24, 8), GREEN));   // white texel x green
     EXPECT_TRUE(near(px(8, 24), BLACK));   // red texel x green
     EXPECT_TRUE(near(px(64, 64), BLUE));
