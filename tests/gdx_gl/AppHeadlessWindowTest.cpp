@@ -24,4 +24,21 @@ TEST(AppHeadlessWindow, ClearsAndReadsBackTheRequestedSize) {
     EXPECT_GE(version[0], '3');
 }
 
+TEST(AppHeadlessWindow, NestedWindowsHandTheGlobalsBack) {
+    gdx::Graphics* before = &gdx::Gdx::graphics();
+    {
+        gdx::HeadlessWindow outer(32, 32);
+        ASSERT_TRUE(outer.ok()) << outer.error();
+        {
+            gdx::HeadlessWindow inner(16, 8);
+            ASSERT_TRUE(inner.ok()) << inner.error();
+            EXPECT_EQ(&gdx::Gdx::input(), &inner.input());
+            EXPECT_EQ(gdx::Gdx::graphics().getWidth(), 16);
+        }
+        EXPECT_EQ(gdx::Gdx::graphics().getWidth(), 32);
+        EXPECT_EQ(&gdx::Gdx::input(), &outer.input());
+    }
+    EXPECT_EQ(&gdx::Gdx::graphics(), before);
+}
+
 }  // namespace

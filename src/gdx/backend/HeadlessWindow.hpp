@@ -16,7 +16,8 @@ namespace gdx {
 //
 // While it lives, Gdx::graphics() reports its size and Gdx::input() is its input (the previous
 // ones come back when it is destroyed). Draw into the back buffer and read it back with
-// ScreenUtils before swap().
+// ScreenUtils before swap(). Closing a window leaves no context current: after a nested window
+// closes, call makeCurrent() on the outer one before drawing again.
 class HeadlessWindow {
 public:
     explicit HeadlessWindow(int width = 320, int height = 240);
