@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "gdx/core/JavaText.hpp"
+
 namespace gdx {
 
 RandomXS128& MathUtils::generator() {
@@ -54,19 +56,21 @@ float MathUtils::clamp(float value, float min, float max) { return value < min ?
 float MathUtils::lerp(float from, float to, float progress) { return from + (to - from) * progress; }
 bool MathUtils::isZero(float value, float tolerance) { return std::fabs(value) <= tolerance; }
 bool MathUtils::isEqual(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
-int MathUtils::floor(float value) { return static_cast<int>(std::floor(value)); }
-int MathUtils::ceil(float value) { return static_cast<int>(std::ceil(value)); }
-int MathUtils::round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+// Java-style casts: NaN gives 0 and values beyond the int range saturate instead of being undefined.
+int MathUtils::floor(float value) { return javaFloatToInt(std::floor(value)); }
+int MathUtils::ceil(float value) { return javaFloatToInt(std::ceil(value)); }
+int MathUtils::round(float value) { return javaFloatToInt(std::floor(value + 0.5f)); }
 
 int MathUtils::nextPowerOfTwo(int value) {
     if (value <= 0) return 1;
-    value--;
-    value |= value >> 1;
-    value |= value >> 2;
-    value |= value >> 4;
-    value |= value >> 8;
-    value |= value >> 16;
-    return value + 1;
+    // Unsigned so that values above 2^30 wrap like the JVM's int instead of overflowing.
+    unsigned v = static_cast<unsigned>(value) - 1u;
+    v |= v >> 1;
+    v |= v >> 2;
+    v |= v >> 4;
+    v |= v >> 8;
+    v |= v >> 16;
+    return static_cast<int>(v + 1u);
 }
 
 }  // namespace gdx
