@@ -155,9 +155,9 @@ struct AssetManager::Impl {
 
     // ---- queueing ---------------------------------------------------------------------------
 
-    // A new entry for the descriptor, its read handed to the loader thread. False when the type has
-    // no loader.
-    bool create(const AssetDescriptor& desc, const Key& key) {
+    // A new entry for the descriptor, its read handed to the loader thread (dependencies go to the
+    // front, so an asset that waits for them is finished early). False when the type has no loader.
+    bool create(const AssetDescriptor& desc, const Key& key, bool dependency = false) {
         auto it = loaders.find(desc.type);
         if (it == loaders.end() || !it->second.loader) {
             Log::error(TAG, "No loader for the type of '" + desc.fileName + "' (" + std::string(desc.type.name()) + ")");
@@ -175,7 +175,11 @@ struct AssetManager::Impl {
         entries.emplace(key, std::move(entry));
         {
             std::lock_guard<std::mutex> lock(mutex);
-            jobs.push_back(job);
+            if (dependency) {
+                jobs.push_front(job);
+            } else {
+                jobs.push_back(job);
+            }
         }
         if (threaded) workReady.notify_one();
         return true;
@@ -296,7 +300,7 @@ struct AssetManager::Impl {
                 }
                 auto dit = entries.find(dk);
                 if (dit == entries.end()) {
-                    if (!create(dep, dk)) {
+                    if (!create(dep, dk, true)) {
                         problem = "no loader for its dependency '" + dep.fileName + "'";
                         break;
                     }
