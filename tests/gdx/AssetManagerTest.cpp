@@ -16,6 +16,7 @@
 #include "gdx/assets/loaders/TextureLoader.hpp"
 #include "gdx/audio/Music.hpp"
 #include "gdx/audio/Sound.hpp"
+#include "gdx/core/Files.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/g2d/BitmapFont.hpp"
 #include "gdx/graphics/g2d/ParticleEffect.hpp"
@@ -376,4 +377,21 @@ TEST(AssetManagerLoaders, EffectImagesFromAnAtlas) {
     EXPECT_EQ(sprites[1].getRegionX(), 8);  // "glow" is the second region
     EXPECT_FALSE(manager.isLoaded<Texture>("fx/spark.png"));
     EXPECT_TRUE(manager.isLoaded<TextureAtlas>("atlas/fx/fx.atlas"));
+}
+
+TEST(AssetManagerLoaders, NamesAreInternalFilesByDefault) {
+    AssetTestFiles files;
+    files.png("scenes/Board/a.png", 4, 2);
+    const std::string previous = Files::internalRoot();
+    Files::setInternalRoot(files.root());
+    {
+        AssetManager manager;
+        manager.setLoader<Texture>(std::make_shared<TextureLoader>(TextureLoader::headless()), "Texture");
+        manager.load<Texture>("scenes/Board/a.png");
+        manager.finishLoading();
+        auto texture = manager.get<Texture>("scenes/Board/a.png");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->getWidth(), 4);
+    }
+    Files::setInternalRoot(previous);
 }
