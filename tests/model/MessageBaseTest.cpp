@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <map>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,44 @@ std::vector<int> range(int from, int to) {
     std::vector<int> v;
     for (int i = from; i <= to; ++i) v.push_back(i);
     return v;
+}
+
+// The letters after each '%' of a text, in order.
+std::string directives(const std::string& text) {
+    std::string found;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%') found += text[++i];
+    return found;
+}
+
+bool isColourCode(const std::string& inside) {
+    if (inside == "BLACK") return true;
+    if (inside.size() != 7 || inside[0] != '#') return false;
+    for (std::size_t i = 1; i < 7; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(inside[i]))) return false;
+    return true;
+}
+
+// True when every colour code is closed by "[]" before the next one opens and no other bracket
+// appears.
+bool markupBalanced(const std::string& text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ']') return false;
+        if (text[i] != '[') continue;
+        const std::size_t close = text.find(']', i);
+        if (close == std::string::npos) return false;
+        const std::string inside = text.substr(i + 1, close - i - 1);
+        if (inside.empty())
+            --depth;
+        else if (isColourCode(inside))
+            ++depth;
+        else
+            return false;
+        if (depth < 0 || depth > 1) return false;
+        i = close;
+    }
+    return depth == 0;
 }
 
 }  // namespace
@@ -98,28 +138,20 @@ TEST(MessageBase, PlaceholdersAreOnlyWhereCallersFillThem) {
         {12, "s"}, {67, "d"}, {68, "d"}, {72, "dd"}, {147, "d"}, {506, "s"},
         {508, "s"}, {609, "s"}, {611, "s"}, {635, "dddds"}, {636, "ddd"},
     };
-    const std::regex directive("%(.)");
     for (const auto& [id, text] : MessageBase::base()) {
-        std::string found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), directive); it != std::sregex_iterator(); ++it)
-            found += (*it)[1].str();
         auto e = expected.find(id);
-        EXPECT_EQ(found, e == expected.end() ? "" : e->second) << id;
+        EXPECT_EQ(directives(text), e == expected.end() ? "" : e->second) << id;
     }
 }
 
 TEST(MessageBase, ColourMarkupIsBalanced) {
-    const std::regex code(R"(\[(#[0-9A-Fa-f]{6}|BLACK|)\])");
-    for (const auto& [id, text] : MessageBase::base()) {
-        int depth = 0;
-        bool ok = true;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), code); it != std::sregex_iterator(); ++it) {
-            depth += (*it)[1].length() == 0 ? -1 : 1;
-            ok = ok && depth >= 0 && depth <= 1;
-        }
-        EXPECT_TRUE(ok && depth == 0) << id << ": " << text;
-        EXPECT_EQ(std::regex_replace(text, code, "").find('['), std::string::npos) << id;
-    }
+    for (const auto& [id, text] : MessageBase::base()) EXPECT_TRUE(markupBalanced(text)) << id << ": " << text;
+    // The checker itself.
+    EXPECT_TRUE(markupBalanced("a [#A52A2A]b[] [BLACK]c[]"));
+    EXPECT_FALSE(markupBalanced("a [#A52A2A]b"));
+    EXPECT_FALSE(markupBalanced("a []b"));
+    EXPECT_FALSE(markupBalanced("[BLACK][#FF0000]x[][]"));
+    EXPECT_FALSE(markupBalanced("[RED]x[]"));
 }
 
 TEST(MessageBase, ColosseumMappingCoversTheLadder) {
