@@ -356,3 +356,22 @@ TEST(JsonValue, BuildsEditsAndCompares) {
     EXPECT_EQ(v.get(5), nullptr);
     EXPECT_EQ(v.get("zzz"), nullptr);
 }
+
+#include "gdx/core/Files.hpp"
+
+TEST(JsonReader, ReadsASkinFileInTheTemplateLayout) {
+    auto text = gdx::Files::absolute(std::string(GLIMMER_TEST_DATA) + "/core/template-skin.json").readString();
+    ASSERT_TRUE(text.has_value());
+    JsonValue skin = parseOk(*text);
+    ASSERT_EQ(skin.size(), 4u);
+    EXPECT_EQ(skin.get(std::size_t{2})->name(), "com.badlogic.gdx.scenes.scene2d.ui.Skin$TintedDrawable");
+    EXPECT_TRUE(skin.get(std::size_t{2})->isObject());
+    EXPECT_EQ(skin.get("com.badlogic.gdx.graphics.g2d.BitmapFont")->get("default")->getString("file"), "default.fnt");
+    const JsonValue* half = skin.get("com.badlogic.gdx.graphics.Color")->get("half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->getFloat("r"), 0.5f);
+    EXPECT_EQ(half->getFloat("g"), 1.0E-4f);
+    EXPECT_EQ(half->getFloat("a"), 1.0f);
+    const JsonValue* label = skin.get("com.badlogic.gdx.scenes.scene2d.ui.Label$LabelStyle")->get("default");
+    EXPECT_EQ(JsonWriter::toText(*label), "{font:default,fontColor:white}");
+}
