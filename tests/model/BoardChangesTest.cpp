@@ -201,11 +201,13 @@ TEST(BoardChangesTest, HistoryRestoresTheBoardWithoutTheOpenPlay) {
     target->addGoal(std::make_shared<GoalCollect>(K::ANY, 10, 2));
     auto board = makeBoard({"G-.-.", "-.-.-", ".-.-."}, fixedChain({K::RED, K::BLUE, K::GREEN}), target);
     quietCallbacks(*board);
-    fixtures::Recorder<HistoryState*> restored;
-    board->setRestoreFromHistoryCallback(restored.callback());
+    // The snapshot lives only during the call: keep what it held.
+    std::vector<std::vector<ScaleTriplet>> restored;
+    board->setRestoreFromHistoryCallback(tarvox::extra::SimpleCallback::of(
+        [&](const std::any& a) { restored.push_back(std::any_cast<HistoryState*>(a)->currentChain); }));
 
     board->popHistory();
-    EXPECT_EQ(restored.count(), 0u) << "an empty history runs no callback";
+    EXPECT_EQ(restored.size(), 0u) << "an empty history runs no callback";
     EXPECT_FALSE(board->canUndoLastPlay());
 
     board->play(board->getHexagon(0, 2));
@@ -228,7 +230,7 @@ TEST(BoardChangesTest, HistoryRestoresTheBoardWithoutTheOpenPlay) {
     EXPECT_EQ(board->getStats().playCount, 0);
     EXPECT_EQ(static_cast<GoalCollect&>(*board->getTarget().goals[0]).count, 2);
     EXPECT_EQ(targetView.ops, std::vector<Target::Operation>{Target::Operation::COPY});
-    ASSERT_EQ(restored.count(), 1u);
-    EXPECT_EQ(restored.values[0]->currentChain, (std::vector<ScaleTriplet>{ScaleTriplet(K::RED, 0, 2)}));
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0], (std::vector<ScaleTriplet>{ScaleTriplet(K::RED, 0, 2)}));
     EXPECT_FALSE(board->canUndoLastPlay());
 }
