@@ -84,7 +84,7 @@ constexpr Text TEXTS[] = {
     {61, "[#A52A2A]Iris:[] [BLACK]The ruler of the Desert of Doom and keeper of a museum of mummies. Her sandstorms hide the board from your eyes.[]"},
     {62, "[#A52A2A]Burk:[] [BLACK]Lilith's mightiest minion, an ogre who speaks no known language. When he goes berserk, no scale is safe![]"},
     {63, "[#A52A2A]Lilith Darksage:[] [BLACK]The dark sorceress blessed by the Cinder Veil. She knows every trick of her minions, and a few more.[]"},
-    {64, "[#A52A2A]Dërek:[] [BLACK]The elf archer who kept an eye on Claudine since the Cave of Initiates. He has been practising, and he is faster than ever.[]"},
+    {64, "[#A52A2A]Dërek:[] [BLACK]The elf archer who has kept an eye on Claudine ever since the Cave of Initiates. He has been practising, and he is faster than ever.[]"},
     {65, "[#A52A2A]Kreuss:[] [BLACK]The Dark Mentor, the wicked wizard who first bent the dragons to his will. Only the greatest champion of the Colosseum may face him.[]"},
     // Colosseum label and challenge results
     {66, "Battle"},
