@@ -101,3 +101,23 @@ TEST(AssetManagerGl, TexturesAreDecodedOnTheLoaderThreadAndMadeOnTheRenderThread
     manager.clear();
     EXPECT_EQ(manager.getLoadedAssets(), 0);
 }
+
+TEST(ParticleEffectGl, ImagesFromAFolderBecomeTextures) {
+    HeadlessWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    AssetTestFiles files;
+    files.png("images/dot.png", 4, 4);
+    files.effect("effects/dot.fx", {"D:\\editor\\dot.png"});
+    files.effect("effects/lost.fx", {"gone.png"});
+
+    ParticleEffect effect;
+    effect.load(files.path("effects/dot.fx"), files.path("images"));
+    ASSERT_EQ(effect.getEmitters()[0].getSprites().size(), 1u);
+    const auto& texture = effect.getEmitters()[0].getSprites()[0].getTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_NE(texture->glHandle(), 0u);
+    EXPECT_EQ(texture->getWidth(), 4);
+
+    ParticleEffect lost;
+    EXPECT_THROW(lost.load(files.path("effects/lost.fx"), files.path("images")), ParticleLoadError);
+}
