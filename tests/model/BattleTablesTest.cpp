@@ -8,11 +8,14 @@
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/boards/battles/Battle.hpp"
 #include "glimmerfolds/boards/battles/BattleColosseum.hpp"
+#include "glimmerfolds/boards/battles/RivalSimple.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 
 using glimmerfolds::Levels;
 using glimmerfolds::boards::battles::Battle;
+using glimmerfolds::boards::battles::Attack;
 using glimmerfolds::boards::battles::BattleColosseum;
+using glimmerfolds::boards::battles::RivalSimple;
 using glimmerfolds::scenes::extra::MessageBase;
 
 namespace {
@@ -198,4 +201,32 @@ TEST(BattleTables, TablesAgreeWithTheCampaignAndTheLadder) {
         EXPECT_EQ(c.getMessages(), it->second->getMessages()) << c.name();
     }
     EXPECT_EQ(shared, 14);
+}
+
+TEST(BattleTables, RivalsBuiltFromRowsCarryTheirAttacksAndTexts) {
+    auto rival = RivalSimple::create(Battle::_1());
+    EXPECT_EQ(rival->getEnergy(), 200);
+    EXPECT_EQ(rival->getMaxAttackLimiter(), 4);
+    EXPECT_EQ(rival->getWelcomeMessage(), MessageBase::get(151));
+    for (int i = 0; i < 20; ++i) {
+        const std::string stalled = rival->getStalledMessage();
+        EXPECT_TRUE(stalled == MessageBase::get(300) || stalled == MessageBase::get(301)) << stalled;
+    }
+    EXPECT_EQ(rival->getEnergyRecoveredMessage(), MessageBase::get(302));
+
+    // Every attack a table names is a real attack, with the row's counts and cumulative chances.
+    auto check = [](const auto& row) {
+        auto r = RivalSimple::create(row);
+        ASSERT_EQ(r->getAttacks().size(), row.getAttacks().size()) << row.name();
+        for (std::size_t i = 0; i < row.getAttacks().size(); ++i) {
+            const auto& entry = row.getAttacks()[i];
+            const auto& built = *r->getAttacks()[i];
+            EXPECT_EQ(built.attack, Attack::valueOf(entry.attack)) << row.name() << " " << entry.attack;
+            EXPECT_NE(built.attack, &Attack::NONE()) << row.name() << " " << entry.attack;
+            EXPECT_EQ(built.count, entry.count);
+            EXPECT_EQ(built.probability, entry.probability);
+        }
+    };
+    for (int i = 1; i < Battle::SIZE; ++i) check(Battle::get(i));
+    for (int i = 1; i < BattleColosseum::SIZE; ++i) check(BattleColosseum::get(i));
 }
