@@ -7,7 +7,9 @@ bool ParallelAction::act(float delta) {
     complete_ = true;
     PoolGuard guard(*this);
     std::shared_ptr<Action> self = weak_from_this().lock();
-    for (std::size_t i = 0; i < actions_.size() && getActor() != nullptr; i++) {
+    // Actions added meanwhile start on the next act.
+    const std::size_t n = actions_.size();
+    for (std::size_t i = 0; i < n && i < actions_.size() && getActor() != nullptr; i++) {
         std::shared_ptr<Action> current = actions_[i];
         if (current->getActor() != nullptr && !current->act(delta)) complete_ = false;
         if (getActor() == nullptr) return true;  // this action was removed meanwhile
