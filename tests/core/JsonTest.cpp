@@ -375,3 +375,14 @@ TEST(JsonReader, ReadsASkinFileInTheTemplateLayout) {
     const JsonValue* label = skin.get("com.badlogic.gdx.scenes.scene2d.ui.Label$LabelStyle")->get("default");
     EXPECT_EQ(JsonWriter::toText(*label), "{font:default,fontColor:white}");
 }
+
+TEST(JsonValue, ListsConvertAllOrNothing) {
+    JsonValue v = parseOk("{atlases:[board,battle,bg1],frames:[0,0.5,-3,1e2],mixed:[1,x],n:5,empty:[]}");
+    EXPECT_EQ(v.get("atlases")->tryStringList(), (std::vector<std::string>{"board", "battle", "bg1"}));
+    EXPECT_EQ(v.get("frames")->tryFloatList(), (std::vector<float>{0, 0.5f, -3, 100}));
+    EXPECT_EQ(v.get("frames")->tryStringList(), (std::vector<std::string>{"0", "0.5", "-3", "1e2"}));
+    EXPECT_EQ(v.get("mixed")->tryIntList(), std::nullopt);
+    EXPECT_EQ(v.get("n")->tryFloatList(), std::nullopt);
+    EXPECT_EQ(v.get("empty")->tryIntList(), std::vector<std::int32_t>{});
+    EXPECT_EQ(JsonWriter::toText(JsonValue::number(5, "5")), "5");
+}

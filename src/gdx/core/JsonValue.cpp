@@ -166,6 +166,33 @@ std::optional<bool> JsonValue::tryBoolean() const {
     }
 }
 
+namespace {
+template <typename T, typename Convert>
+std::optional<std::vector<T>> listOf(const JsonValue& v, Convert convert) {
+    if (!v.isArray()) return std::nullopt;
+    std::vector<T> out;
+    out.reserve(v.size());
+    for (const JsonValue& c : v.children()) {
+        auto e = convert(c);
+        if (!e) return std::nullopt;
+        out.push_back(std::move(*e));
+    }
+    return out;
+}
+}  // namespace
+
+std::optional<std::vector<std::string>> JsonValue::tryStringList() const {
+    return listOf<std::string>(*this, [](const JsonValue& c) { return c.tryString(); });
+}
+
+std::optional<std::vector<float>> JsonValue::tryFloatList() const {
+    return listOf<float>(*this, [](const JsonValue& c) { return c.tryFloat(); });
+}
+
+std::optional<std::vector<std::int32_t>> JsonValue::tryIntList() const {
+    return listOf<std::int32_t>(*this, [](const JsonValue& c) { return c.tryInt(); });
+}
+
 std::string JsonValue::getString(std::string_view name, std::string_view def) const {
     const JsonValue* c = get(name);
     return c ? c->asString(def) : std::string(def);

@@ -19,6 +19,7 @@
 //     "true"/"false"; null, objects and arrays give nullopt), tryDouble(), tryFloat(), tryLong(),
 //     tryInt() (numbers; strings parsed by Java's rules; booleans 1/0; an int out of range gives
 //     nullopt), tryBoolean() (booleans; numbers != 0; strings "true"/"false" in any case).
+//     tryStringList(), tryFloatList(), tryIntList(): an array's elements converted, or nullopt.
 //     asString(def), asFloat(def), asDouble(def), asLong(def), asInt(def), asBoolean(def).
 //     getString("name", def), getFloat, getDouble, getLong, getInt, getBoolean: the member's
 //     conversion, def when it is missing or does not convert.
@@ -61,6 +62,7 @@ public:
     // A number written with exactly this text (which should read back as the value).
     static JsonValue number(double value, std::string text);
     static JsonValue number(std::int64_t value, std::string text);
+    static JsonValue number(int value, std::string text) { return number(static_cast<std::int64_t>(value), std::move(text)); }
 
     Type type() const { return type_; }
     bool isObject() const { return type_ == Type::Object; }
@@ -109,6 +111,11 @@ public:
     std::optional<std::int64_t> tryLong() const;
     std::optional<std::int32_t> tryInt() const;
     std::optional<bool> tryBoolean() const;
+    // The elements of an array, each converted; nullopt when this is not an array or an element
+    // does not convert.
+    std::optional<std::vector<std::string>> tryStringList() const;
+    std::optional<std::vector<float>> tryFloatList() const;
+    std::optional<std::vector<std::int32_t>> tryIntList() const;
 
     std::string asString(std::string_view def = {}) const { return tryString().value_or(std::string(def)); }
     double asDouble(double def = 0) const { return tryDouble().value_or(def); }
