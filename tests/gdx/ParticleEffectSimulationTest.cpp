@@ -459,3 +459,22 @@ TEST(ParticleEffectSimulation, AnimatedSpritesStepThroughTheImagesOverALife) {
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 0, 1, 1, 2, 2, 2, 3, 3}));
 }
+
+TEST(ParticleEffectSimulation, ExtremeFileValuesStayWithinTheCount) {
+    struct Case {
+        float emission, life, duration;
+    };
+    for (const Case& c : {Case{1e30f, 1e30f, 1e30f}, Case{-1e30f, -1e30f, 100}, Case{1e30f, 0, 0}}) {
+        Spec s;
+        s.emission = c.emission;
+        s.life = c.life;
+        s.duration = c.duration;
+        s.maxCount = 50;
+        ParticleEffect effect = make(s);
+        run(effect, 200);
+        EXPECT_LE(effect.getActiveCount(), 50);
+        EXPECT_GE(effect.getActiveCount(), 0);
+        effect.update(1e9f);  // a stall of any length
+        EXPECT_LE(effect.getActiveCount(), 50);
+    }
+}

@@ -20,6 +20,12 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// Whole milliseconds or counts from file values, kept where sums of two still fit an int.
+int toWhole(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f));
+}
+
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // Index after a key prefix: "scaling12" with prefix "scaling" gives 12; -1 when not of that form.
@@ -465,9 +471,9 @@ void ParticleEmitter::restart() {
     s.delayTimer = 0;
     s.durationTimer -= s.duration;
     s.duration = durationValue_.newLowValue();
-    s.emission = static_cast<int>(emissionValue_.newLowValue());
-    s.emissionDiff = static_cast<int>(emissionValue_.newHighValue());
-    if (!emissionValue_.isRelative()) s.emissionDiff -= s.emission;
+    s.emission = toWhole(emissionValue_.newLowValue());
+    s.emissionDiff = toWhole(emissionValue_.newHighValue());
+    if (!emissionValue_.isRelative()) s.emissionDiff = toWhole(static_cast<float>(s.emissionDiff) - static_cast<float>(s.emission));
     if (!lifeValue_.isIndependent()) generateLifeValues();
     if (!lifeOffsetValue_.isIndependent()) generateLifeOffsetValues();
     s.spawnWidth = spawnWidthValue_.newLowValue();
@@ -479,16 +485,16 @@ void ParticleEmitter::restart() {
 }
 
 void ParticleEmitter::generateLifeValues() {
-    live_.life = static_cast<int>(lifeValue_.newLowValue());
-    live_.lifeDiff = static_cast<int>(lifeValue_.newHighValue());
-    if (!lifeValue_.isRelative()) live_.lifeDiff -= live_.life;
+    live_.life = toWhole(lifeValue_.newLowValue());
+    live_.lifeDiff = toWhole(lifeValue_.newHighValue());
+    if (!lifeValue_.isRelative()) live_.lifeDiff = toWhole(static_cast<float>(live_.lifeDiff) - static_cast<float>(live_.life));
 }
 
 void ParticleEmitter::generateLifeOffsetValues() {
     if (lifeOffsetValue_.isActive()) {
-        live_.lifeOffset = static_cast<int>(lifeOffsetValue_.newLowValue());
-        live_.lifeOffsetDiff = static_cast<int>(lifeOffsetValue_.newHighValue());
-        if (!lifeOffsetValue_.isRelative()) live_.lifeOffsetDiff -= live_.lifeOffset;
+        live_.lifeOffset = toWhole(lifeOffsetValue_.newLowValue());
+        live_.lifeOffsetDiff = toWhole(lifeOffsetValue_.newHighValue());
+        if (!lifeOffsetValue_.isRelative()) live_.lifeOffsetDiff = toWhole(static_cast<float>(live_.lifeOffsetDiff) - static_cast<float>(live_.lifeOffset));
     } else {
         live_.lifeOffset = live_.lifeOffsetDiff = 0;
     }
@@ -520,7 +526,7 @@ void ParticleEmitter::activateParticle(Particle& p) {
     const float percent = live_.duration > 0 ? live_.durationTimer / live_.duration : 0.0f;
     if (lifeValue_.isIndependent()) generateLifeValues();
     if (lifeOffsetValue_.isIndependent()) generateLifeOffsetValues();
-    p.currentLife = p.life = live_.life + static_cast<int>(live_.lifeDiff * lifeValue_.getScale(percent));
+    p.currentLife = p.life = toWhole(static_cast<float>(live_.life) + live_.lifeDiff * lifeValue_.getScale(percent));
 
     if (velocityValue_.isActive()) {
         p.velocity = velocityValue_.newLowValue();
@@ -642,7 +648,7 @@ void ParticleEmitter::activateParticle(Particle& p) {
                                       : Color(c[0], c[1], c[2], a);
     }
 
-    int offsetTime = static_cast<int>(live_.lifeOffset + live_.lifeOffsetDiff * lifeOffsetValue_.getScale(percent));
+    int offsetTime = toWhole(static_cast<float>(live_.lifeOffset) + live_.lifeOffsetDiff * lifeOffsetValue_.getScale(percent));
     if (offsetTime > 0) {
         if (offsetTime >= p.currentLife) offsetTime = p.currentLife - 1;
         if (offsetTime > 0) updateParticle(p, static_cast<float>(offsetTime) / 1000.0f, offsetTime);
@@ -690,7 +696,7 @@ bool ParticleEmitter::updateParticle(Particle& p, float delta, int deltaMillis) 
 
     if (spriteMode_ == SpriteMode::Animated && !sprites_.empty()) {
         const int frames = static_cast<int>(sprites_.size());
-        p.frame = std::min(static_cast<int>(percent * static_cast<float>(frames)), frames - 1);
+        p.frame = std::clamp(static_cast<int>(std::clamp(percent, 0.0f, 1.0f) * static_cast<float>(frames)), 0, frames - 1);
     }
     return true;
 }
@@ -728,7 +734,7 @@ void ParticleEmitter::update(float delta) {
             if (emissionTime > 0) {
                 emissionTime = 1000.0f / emissionTime;
                 if (s.emissionDelta >= emissionTime) {
-                    int emitCount = static_cast<int>(s.emissionDelta / emissionTime);
+                    int emitCount = toWhole(s.emissionDelta / emissionTime);
                     emitCount = std::min(emitCount, maxParticleCount_ - s.activeCount);
                     s.emissionDelta -= static_cast<float>(std::max(emitCount, 0)) * emissionTime;
                     s.emissionDelta = std::fmod(s.emissionDelta, emissionTime);
