@@ -249,3 +249,33 @@ TEST(MathUtils, RoundingHelpersNeverHitUndefinedCasts) {
     EXPECT_EQ(MathUtils::nextPowerOfTwo(64), 64);
     EXPECT_EQ(MathUtils::nextPowerOfTwo(std::numeric_limits<int>::max()), std::numeric_limits<int>::min());
 }
+
+#include "gdx/core/Color.hpp"
+
+TEST(MathUtils, RandomRangesAtTheIntegerLimitsStayInRange) {
+    MathUtils::setSeed(42);
+    const int imin = std::numeric_limits<int>::min(), imax = std::numeric_limits<int>::max();
+    const std::int64_t lmin = std::numeric_limits<std::int64_t>::min(), lmax = std::numeric_limits<std::int64_t>::max();
+    bool negative = false, positive = false;
+    for (int i = 0; i < 200; ++i) {
+        const int full = MathUtils::random(imin, imax);
+        negative |= full < 0;
+        positive |= full > 0;
+        EXPECT_GE(MathUtils::random(imax), 0);
+        const std::int64_t wide = MathUtils::random(lmin, lmax);
+        (void)wide;
+        const std::int64_t half = MathUtils::random(std::int64_t{-5}, lmax);
+        EXPECT_GE(half, -5);
+        EXPECT_LE(MathUtils::random(std::int64_t{3}, std::int64_t{4}), 4);
+        EXPECT_GE(MathUtils::generator().nextLong(lmax), 0);
+    }
+    EXPECT_TRUE(negative && positive);
+}
+
+TEST(Color, BrokenComponentsPackWithoutUndefinedCasts) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Color(nan, 2.0f, -1.0f, 1.0f).toRgba8888(), 0x00ff00ffu);
+    const Color back = Color::fromFloatBits(Color(1, 0, 0, nan).toFloatBits());
+    EXPECT_EQ(back.a, 0.0f);
+    EXPECT_EQ(back.r, 1.0f);
+}

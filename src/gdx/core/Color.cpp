@@ -41,8 +41,10 @@ const Color Color::VIOLET = Color::fromRgba8888(0xee82eeff);
 const Color Color::MAROON = Color::fromRgba8888(0xb03060ff);
 
 namespace {
+// NaN counts as 0, so a broken colour never reaches an undefined float-to-int cast.
+float unit(float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
 std::uint32_t byteOf(float v) {
-    v = std::clamp(v, 0.0f, 1.0f);
+    v = unit(v);
     return static_cast<std::uint32_t>(v * 255.0f + 0.5f);
 }
 int hexDigit(char c) {
@@ -59,7 +61,7 @@ std::uint32_t Color::toRgba8888() const {
 
 float Color::toFloatBits() const {
     // ABGR with the alpha's low bit dropped, so the float is never a NaN.
-    std::uint32_t bits = ((static_cast<std::uint32_t>(254 * std::clamp(a, 0.0f, 1.0f)) & 0xfe) << 24) |
+    std::uint32_t bits = ((static_cast<std::uint32_t>(254 * unit(a)) & 0xfe) << 24) |
                          (byteOf(b) << 16) | (byteOf(g) << 8) | byteOf(r);
     float f;
     std::memcpy(&f, &bits, sizeof f);

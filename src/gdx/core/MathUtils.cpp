@@ -1,6 +1,7 @@
 #include "gdx/core/MathUtils.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "gdx/core/JavaText.hpp"
 
@@ -15,17 +16,28 @@ void MathUtils::setSeed(std::uint64_t seed) { generator().setSeed(seed); }
 
 int MathUtils::random(int range) {
     if (range < 0) return 0;
-    return generator().nextInt(range + 1);
+    return static_cast<int>(generator().nextLong(static_cast<std::int64_t>(range) + 1));
 }
 
 int MathUtils::random(int start, int end) {
     if (end < start) return start;
-    return start + generator().nextInt(end - start + 1);
+    const std::int64_t span = static_cast<std::int64_t>(end) - start + 1;
+    return static_cast<int>(start + generator().nextLong(span));
 }
 
 std::int64_t MathUtils::random(std::int64_t start, std::int64_t end) {
     if (end < start) return start;
-    return start + generator().nextLong(end - start + 1);
+    // The span may not fit a signed 64-bit value; compute it unsigned.
+    const std::uint64_t span = static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(start) + 1u;
+    std::uint64_t offset;
+    if (span == 0) {
+        offset = generator().nextLong();
+    } else if (span <= static_cast<std::uint64_t>(INT64_MAX)) {
+        offset = static_cast<std::uint64_t>(generator().nextLong(static_cast<std::int64_t>(span)));
+    } else {
+        offset = generator().nextLong() % span;
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(start) + offset);
 }
 
 float MathUtils::random() { return generator().nextFloat(); }

@@ -39,7 +39,10 @@ std::int64_t RandomXS128::nextLong(std::int64_t n) {
     for (;;) {
         const std::int64_t bits = static_cast<std::int64_t>(nextLong() >> 1);
         const std::int64_t value = bits % n;
-        if (bits - value + (n - 1) >= 0) return value;
+        // The rejection test relies on wrap-around; done unsigned so it stays defined.
+        const std::uint64_t sum = static_cast<std::uint64_t>(bits) - static_cast<std::uint64_t>(value) +
+                                  static_cast<std::uint64_t>(n - 1);
+        if (static_cast<std::int64_t>(sum) >= 0) return value;
     }
 }
 
