@@ -378,3 +378,10 @@ TEST(GroupTree, NestedTransformGroupsCompose) {
     EXPECT_NEAR(c1.x, 170, 1e-3f);  // (15, 15) turned 45 degrees about (25, 25), moved, then doubled
     EXPECT_NEAR(c1.y, 141.7157f, 1e-3f);
 }
+
+TEST(GroupTree, ToStringGivesTheNameOrTheClass) {
+    auto named = makeActor("hero", 0, 0, 1, 1);
+    EXPECT_EQ(named->toString(), "hero");
+    Group plain;
+    EXPECT_EQ(plain.toString(), "Group");
+}

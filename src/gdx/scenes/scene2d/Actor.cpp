@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 #include "gdx/core/Log.hpp"
@@ -429,8 +431,14 @@ Vector2& Actor::localToScreenCoordinates(Vector2& localCoords) const {
 
 std::string Actor::toString() const {
     if (!name_.empty()) return name_;
-    std::string n = typeid(*this).name();
-    return n;
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string n = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    // Without the namespace, like a simple class name.
+    const auto colon = n.rfind("::");
+    return colon == std::string::npos ? n : n.substr(colon + 2);
 }
 
 }  // namespace gdx
