@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "gdx/core/JavaText.hpp"
 #include "gdx/core/RandomXS128.hpp"
@@ -247,4 +248,28 @@ TEST(JavaText, CaseFoldingIgnoresLocaleAndCoversCommonScripts) {
     EXPECT_FALSE(equalsIgnoreCase("a", "ab"));
     EXPECT_FALSE(equalsIgnoreCase("Ann", "Anne"));
     EXPECT_FALSE(equalsIgnoreCase("e", "é"));
+}
+
+#include "gdx/core/Utf8.hpp"
+
+TEST(Utf8, DecodesValidTextAndStepsOverBrokenBytes) {
+    struct Case {
+        std::string text;
+        std::vector<char32_t> codePoints;
+    };
+    const std::vector<Case> cases = {
+        {"a€😀", {U'a', 0x20AC, 0x1F600}},
+        {"\xC0\x80", {0xC0, 0x80}},                  // overlong
+        {"\xED\xA0\x80", {0xED, 0xA0, 0x80}},        // surrogate
+        {"\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},  // above U+10FFFF
+        {"\xE2\x82", {0xE2, 0x82}},                  // truncated
+        {"x\xFF", {U'x', 0xFF}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8ToCodePoints(c.text), c.codePoints);
+    std::string out;
+    for (char32_t cp : {char32_t{0x41}, char32_t{0xE9}, char32_t{0x20AC}, char32_t{0x1F600}, char32_t{0xD800},
+                        char32_t{0x110000}}) {
+        appendUtf8(out, cp);
+    }
+    EXPECT_EQ(out, "Aé€😀\xEF\xBF\xBD\xEF\xBF\xBD");
 }
