@@ -221,7 +221,8 @@ private:
         if (w < 0 || h < 0) return (fail("char " + std::to_string(id) + " has a negative size"));
         if (pg < 0 || static_cast<size_t>(pg) >= std::max<size_t>(1, data_.pageFiles.size()))
             return (fail("char " + std::to_string(id) + " on a page that does not exist"));
-        if (x < 0 || y < 0 || (data_.scaleW > 0 && x + w > data_.scaleW) || (data_.scaleH > 0 && y + h > data_.scaleH))
+        if (x < 0 || y < 0 || (data_.scaleW > 0 && static_cast<long long>(x) + w > data_.scaleW) ||
+            (data_.scaleH > 0 && static_cast<long long>(y) + h > data_.scaleH))
             return (fail("char " + std::to_string(id) + " lies outside its page"));
         BitmapFontData::Glyph g;
         g.id = static_cast<char32_t>(id);
@@ -231,7 +232,8 @@ private:
         g.height = h;
         g.xoffset = xo;
         // The file measures down from the top of the line to the image's top edge.
-        g.yoffset = static_cast<int>(data_.base) - yo - h;
+        const long long up = static_cast<long long>(data_.base) - yo - h;
+        g.yoffset = static_cast<int>(std::clamp<long long>(up, -(1 << 24), 1 << 24));
         g.xadvance = xa;
         g.page = pg;
         data_.glyphs[g.id] = g;

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "gdx/graphics/g2d/AtlasRegion.hpp"
+#include "gdx/graphics/g2d/NinePatch.hpp"
+#include "gdx/graphics/g2d/Sprite.hpp"
 #include "gdx/graphics/g2d/TextureAtlasData.hpp"
 
 namespace gdx {
-
-class NinePatch;
-class Sprite;
 
 // Named regions on a set of page textures. Build it from parsed TextureAtlasData with a page loader
 // (render thread: the default loader decodes and uploads the page image), or load a file at once.
