@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace tarvox::extra {
 
 // A mutable pair. Values are held by value; sameValues compares them with ==, which for
