@@ -72,7 +72,7 @@ bool isVisible(const Glyph& g) { return g.width > 0 && g.height > 0; }
 
 class Builder {
 public:
-    Builder(const BitmapFontData& data) : data_(data), sx_(data.scaleX), sy_(data.scaleY) {}
+    explicit Builder(const BitmapFontData& data) : data_(data), sx_(data.scaleX) {}
 
     float right(const Glyph& g) const { return static_cast<float>(g.xoffset + g.width) * sx_; }
     float advance(const Glyph& g) const { return static_cast<float>(g.xadvance) * sx_; }
@@ -164,7 +164,7 @@ public:
 
 private:
     const BitmapFontData& data_;
-    float sx_, sy_;
+    float sx_;
 };
 
 }  // namespace
