@@ -1,0 +1,14 @@
+#include "tarvox/resources/managers/BasicParticleEffectManager.hpp"
+
+namespace tarvox::resources::managers {
+
+BasicParticleEffectManager::BasicParticleEffectManager(std::shared_ptr<app::assets::IAssets> assets,
+                                                       gdx::FileHandle directory)
+    : ParticleEffectManager(std::move(assets)), assetsDirectory(std::move(directory)) {}
+
+BasicParticleEffectManager::Resource BasicParticleEffectManager::get(const std::string& name) {
+    return loader->get<gdx::ParticleEffect>(assetsDirectory.path() + "/" + name + ".fx",
+                                            app::assets::AssetType::PARTICLE);
+}
+
+}  // namespace tarvox::resources::managers
