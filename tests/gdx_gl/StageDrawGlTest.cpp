@@ -36,6 +36,16 @@ private:
     std::shared_ptr<TextureRegion> region_;
 };
 
+// A group that clips its children to its own bounds.
+class ClipGroup : public Group {
+public:
+    void draw(Batch& batch, float parentAlpha) override {
+        if (!clipBegin()) return;
+        Group::draw(batch, parentAlpha);
+        clipEnd();
+    }
+};
+
 class StageDrawGl : public ::testing::Test {
 protected:
     static constexpr int SIZE = 200;
@@ -154,4 +164,18 @@ TEST_F(StageDrawGl, ActionsMoveAndFadeWhatIsDrawn) {
     stage_->act(0.5f);
     stage_->draw();
     EXPECT_TRUE(near(px(110, 110), BLACK)) << "fully faded out";
+}
+
+TEST_F(StageDrawGl, ClippingGroupsCutTheirChildrenOff) {
+    auto clip = std::make_shared<ClipGroup>();
+    clip->setTransform(false);
+    clip->setBounds(10, 150, 30, 30);
+    clip->addActor(solid(0, 0, 60, 60, Color(1, 1, 1, 1)));
+    stage_->addActor(clip);
+    stage_->addActor(solid(100, 150, 20, 20, Color(1, 0, 0, 1)));  // drawn after the clip ended
+    stage_->draw();
+    EXPECT_TRUE(near(px(20, 160), WHITE));
+    EXPECT_TRUE(near(px(50, 160), BLACK)) << "right of the clip";
+    EXPECT_TRUE(near(px(20, 190), BLACK)) << "above the clip";
+    EXPECT_TRUE(near(px(110, 160), RED)) << "the clip is gone for later actors";
 }

@@ -12,7 +12,10 @@
 #include "gdx/scenes/scene2d/EventListener.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
 #include "gdx/scenes/scene2d/Stage.hpp"
+#include "gdx/graphics/Batch.hpp"
 #include "gdx/scenes/scene2d/actions/Action.hpp"
+#include "gdx/scenes/scene2d/utils/ScissorStack.hpp"
+#include "gdx/utils/viewport/Viewport.hpp"
 #include "gdx/utils/Align.hpp"
 
 namespace gdx {
@@ -427,6 +430,29 @@ Vector2& Actor::localToScreenCoordinates(Vector2& localCoords) const {
     localToStageCoordinates(localCoords);
     localCoords = stage_->stageToScreenCoordinates(localCoords);
     return localCoords;
+}
+
+bool Actor::clipBegin() { return clipBegin(x_, y_, width_, height_); }
+
+bool Actor::clipBegin(float x, float y, float width, float height) {
+    if (width <= 0 || height <= 0) return false;
+    if (stage_ == nullptr) return false;
+    Batch* batch = stage_->getBatch();
+    const Viewport& viewport = stage_->getViewport();
+    const Matrix4 transform = batch ? batch->getTransformMatrix() : Matrix4();
+    const Rectangle scissor = ScissorStack::calculateScissors(
+        viewport.getCamera(), static_cast<float>(viewport.getScreenX()), static_cast<float>(viewport.getScreenY()),
+        static_cast<float>(viewport.getScreenWidth()), static_cast<float>(viewport.getScreenHeight()), transform,
+        Rectangle(x, y, width, height));
+    if (batch) batch->flush();
+    return ScissorStack::pushScissors(scissor);
+}
+
+void Actor::clipEnd() {
+    if (stage_ != nullptr) {
+        if (Batch* batch = stage_->getBatch()) batch->flush();
+    }
+    ScissorStack::popScissors();
 }
 
 std::string Actor::toString() const {

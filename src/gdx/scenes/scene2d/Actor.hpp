@@ -206,6 +206,14 @@ public:
     Vector2& screenToLocalCoordinates(Vector2& screenCoords) const;
     Vector2& localToScreenCoordinates(Vector2& localCoords) const;
 
+    // Clips what is drawn next to a rectangle in this actor's coordinates (default: its bounds),
+    // under the batch's current transform. Flushes the stage's batch. False when nothing would be
+    // visible (or there is no stage): then draw nothing and do not call clipEnd.
+    bool clipBegin();
+    bool clipBegin(float x, float y, float width, float height);
+    // Flushes the batch and removes the clip of the matching clipBegin.
+    void clipEnd();
+
     // The name, or the class name when it has none.
     virtual std::string toString() const;
 

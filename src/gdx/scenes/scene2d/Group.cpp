@@ -31,9 +31,16 @@ void Group::draw(Batch& batch, float parentAlpha) {
 void Group::drawChildren(Batch& batch, float parentAlpha) {
     parentAlpha *= getColor().a;
     auto snapshot = children_.snapshot();
+    // A child is culled when it lies wholly outside the culling area (in unoffset coordinates).
+    auto culled = [this](const Actor& child) {
+        if (!cullingArea_) return false;
+        const Rectangle& c = *cullingArea_;
+        return !(child.x_ <= c.x + c.width && child.y_ <= c.y + c.height && child.x_ + child.width_ >= c.x &&
+                 child.y_ + child.height_ >= c.y);
+    };
     if (transform_) {
         for (const auto& child : *snapshot) {
-            if (!child->isVisible()) continue;
+            if (!child->isVisible() || culled(*child)) continue;
             child->draw(batch, parentAlpha);
         }
     } else {
@@ -42,7 +49,7 @@ void Group::drawChildren(Batch& batch, float parentAlpha) {
         Actor::x_ = 0;
         Actor::y_ = 0;
         for (const auto& child : *snapshot) {
-            if (!child->isVisible()) continue;
+            if (!child->isVisible() || culled(*child)) continue;
             const float cx = child->x_, cy = child->y_;
             child->x_ = cx + offsetX;
             child->y_ = cy + offsetY;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "gdx/core/Affine2.hpp"
 #include "gdx/core/Matrix4.hpp"
+#include "gdx/core/Rectangle.hpp"
 #include "gdx/scenes/scene2d/Actor.hpp"
 
 namespace gdx {
@@ -69,6 +71,11 @@ public:
     std::shared_ptr<Actor> getChildHandle(const Actor* child) const;
     int indexOfChild(const Actor* child) const { return children_.indexOf(child); }
 
+    // Children wholly outside this rectangle (in the group's coordinates) are not drawn; used by
+    // scrolling containers. Empty: every child is drawn.
+    void setCullingArea(std::optional<Rectangle> area) { cullingArea_ = area; }
+    const std::optional<Rectangle>& getCullingArea() const { return cullingArea_; }
+
     bool isTransform() const { return transform_; }
     void setTransform(bool transform) { transform_ = transform; }
 
@@ -104,6 +111,7 @@ private:
 
     SnapshotList<std::shared_ptr<Actor>> children_;
     bool transform_ = true;
+    std::optional<Rectangle> cullingArea_;
     Affine2 worldTransform_;
     Matrix4 computedTransform_;
     Matrix4 oldTransform_;
