@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "tarvox/extra/SimpleCallback.hpp"
+
+namespace glimmerfolds::boards::services {
+
+// The group of cell actors as the board controller sees it.
+class IBoardView {
+public:
+    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    virtual ~IBoardView() = default;
+
+    // Run with the pressed cell (Hexagon*) whenever the player presses a cell actor.
+    virtual void setHexagonClickedCallback(CallbackPtr callback) = 0;
+    // The whole board stops / starts receiving presses.
+    virtual void disableTouch() = 0;
+    virtual void enableTouch() = 0;
+    // The current cell size in stage units (the board view fits it to the board).
+    virtual float getCellWidth() const = 0;
+    virtual float getCellHeight() const = 0;
+    float getCellWidthDiv2() const { return getCellWidth() * 0.5f; }
+    float getCellHeightDiv2() const { return getCellHeight() * 0.5f; }
+};
+
+}  // namespace glimmerfolds::boards::services
