@@ -4,6 +4,7 @@
 #include "gdx/assets/loaders/BitmapFontLoader.hpp"
 #include "gdx/assets/loaders/MusicLoader.hpp"
 #include "gdx/assets/loaders/ParticleEffectLoader.hpp"
+#include "gdx/assets/loaders/SkinLoader.hpp"
 #include "gdx/assets/loaders/SoundLoader.hpp"
 #include "gdx/assets/loaders/TextureAtlasLoader.hpp"
 #include "gdx/assets/loaders/TextureLoader.hpp"
@@ -17,6 +18,7 @@ void registerDefaultAssetLoaders(AssetManager& manager) {
     manager.setLoader<ParticleEffect>(std::make_shared<ParticleEffectLoader>(), "ParticleEffect");
     manager.setLoader<Sound>(std::make_shared<SoundLoader>(), "Sound");
     manager.setLoader<Music>(std::make_shared<MusicLoader>(), "Music");
+    manager.setLoader<Skin>(std::make_shared<SkinLoader>(), "Skin");
 }
 
 }  // namespace gdx

@@ -5,7 +5,7 @@ namespace gdx {
 class AssetManager;
 
 // Registers the loaders of the platform's asset types: Texture, TextureAtlas, BitmapFont,
-// ParticleEffect, Sound and Music.
+// ParticleEffect, Sound, Music and Skin.
 void registerDefaultAssetLoaders(AssetManager& manager);
 
 }  // namespace gdx

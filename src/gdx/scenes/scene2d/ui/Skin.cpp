@@ -224,7 +224,6 @@ const std::string* Skin::getFontFileName(const BitmapFont& font) const {
 void Skin::dispose() {
     sections_.clear();
     fontFiles_.clear();
-    if (atlas_) atlas_->dispose();
     atlas_.reset();
 }
 

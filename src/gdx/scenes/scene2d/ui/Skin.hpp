@@ -134,7 +134,7 @@ public:
     // The file a font of this skin was read from ("default.fnt"), or null.
     const std::string* getFontFileName(const BitmapFont& font) const;
 
-    // Drops every resource.
+    // Drops every resource (an atlas is released, not disposed: an asset manager may own it).
     void dispose();
 
 private:
