@@ -12,7 +12,7 @@ class ResourceBundle {
 public:
     ResourceBundle() = default;
 
-    std::shared_ptr<app::assets::IAssets> assets;
+    app::assets::IAssets* assets = nullptr;
     gdx::FileHandle textures;
     gdx::FileHandle fonts;
 };

@@ -18,14 +18,16 @@ namespace tarvox::resources {
 // file disappears. update() is the change pass: every monitored file that changed is loaded
 // again, every one that disappeared is removed, and the observers of that name are told.
 //
-// Observers are not owned: an observer must stopObserving() before it is destroyed.
+// The asset facade is not owned and must outlive the manager (the service hub keeps it for the
+// whole run). Observers are not owned either: an observer must stopObserving() before it is
+// destroyed.
 template <typename T>
 class ResourceManager {
 public:
     using Resource = std::shared_ptr<T>;
     using Monitor = std::shared_ptr<filesystemmonitor::SimpleMonitor>;
 
-    explicit ResourceManager(std::shared_ptr<app::assets::IAssets> loader) : loader(std::move(loader)) {}
+    explicit ResourceManager(app::assets::IAssets* loader) : loader(loader) {}
     virtual ~ResourceManager() = default;
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
@@ -87,7 +89,7 @@ public:
         }
     }
 
-    const std::shared_ptr<app::assets::IAssets>& getLoader() const { return loader; }
+    app::assets::IAssets* getLoader() const { return loader; }
     const gdx::OrderedMap<std::string, Monitor>& getMonitors() const { return monitors; }
     int observerCount(const std::string& name) const {
         const std::vector<QEVObserver*>* list = observers.get(name);
@@ -121,7 +123,7 @@ protected:
         monitors.put(name, monitor);
     }
 
-    std::shared_ptr<app::assets::IAssets> loader;
+    app::assets::IAssets* loader;
     gdx::OrderedMap<std::string, Resource> resources;
     gdx::OrderedMap<std::string, Monitor> monitors;
     gdx::OrderedMap<std::string, std::vector<QEVObserver*>> observers;

@@ -36,7 +36,7 @@ std::string describe(const std::exception& e) {
 
 }  // namespace
 
-AtlasManager::AtlasManager(std::shared_ptr<app::assets::IAssets> assets) : ResourceManager(std::move(assets)) {}
+AtlasManager::AtlasManager(app::assets::IAssets* assets) : ResourceManager(assets) {}
 
 const std::shared_ptr<AtlasManager>& AtlasManager::NONE() {
     static const std::shared_ptr<AtlasManager> none = std::make_shared<NoneAtlasManager>();

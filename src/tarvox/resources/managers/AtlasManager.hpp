@@ -13,7 +13,7 @@ namespace tarvox::resources::managers {
 // and a change re-packs it and loads it again through the asset facade.
 class AtlasManager : public ResourceManager<gdx::TextureAtlas> {
 public:
-    explicit AtlasManager(std::shared_ptr<app::assets::IAssets> loader);
+    explicit AtlasManager(app::assets::IAssets* loader);
 
     static const std::shared_ptr<AtlasManager>& NONE();
 

@@ -2,9 +2,9 @@
 
 namespace tarvox::resources::managers {
 
-BasicAtlasManager::BasicAtlasManager(std::shared_ptr<app::assets::IAssets> assets, gdx::FileHandle textures,
+BasicAtlasManager::BasicAtlasManager(app::assets::IAssets* assets, gdx::FileHandle textures,
                                      gdx::FileHandle skins, std::string defaultSkin)
-    : AtlasManager(std::move(assets)),
+    : AtlasManager(assets),
       assetsDirectory(std::move(textures)),
       skinsDirectory(std::move(skins)),
       defaultSkinName(std::move(defaultSkin)) {}

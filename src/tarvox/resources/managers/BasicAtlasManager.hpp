@@ -8,7 +8,7 @@ namespace tarvox::resources::managers {
 // <skins>/<name>/<name>.atlas, every other from <textures>/<name>/<name>.atlas. Packs nothing.
 class BasicAtlasManager : public AtlasManager {
 public:
-    BasicAtlasManager(std::shared_ptr<app::assets::IAssets> loader, gdx::FileHandle assetsDirectory,
+    BasicAtlasManager(app::assets::IAssets* loader, gdx::FileHandle assetsDirectory,
                       gdx::FileHandle skinsDirectory, std::string defaultSkinName);
 
     Resource get(const std::string& name) override;

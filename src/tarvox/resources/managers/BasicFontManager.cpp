@@ -2,8 +2,8 @@
 
 namespace tarvox::resources::managers {
 
-BasicFontManager::BasicFontManager(std::shared_ptr<app::assets::IAssets> assets, gdx::FileHandle directory)
-    : FontManager(std::move(assets)), assetsDirectory(std::move(directory)) {}
+BasicFontManager::BasicFontManager(app::assets::IAssets* assets, gdx::FileHandle directory)
+    : FontManager(assets), assetsDirectory(std::move(directory)) {}
 
 BasicFontManager::Resource BasicFontManager::get(const std::string& name) {
     return loader->get<gdx::BitmapFont>(assetsDirectory.path() + "/" + name + ".fnt",

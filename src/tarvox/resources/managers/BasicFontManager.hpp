@@ -9,7 +9,7 @@ namespace tarvox::resources::managers {
 // change pass sets linear filtering on the facade's font again.
 class BasicFontManager : public FontManager {
 public:
-    BasicFontManager(std::shared_ptr<app::assets::IAssets> loader, gdx::FileHandle assetsDirectory);
+    BasicFontManager(app::assets::IAssets* loader, gdx::FileHandle assetsDirectory);
 
     Resource get(const std::string& name) override;
     void onLoadingCompleted() override {}

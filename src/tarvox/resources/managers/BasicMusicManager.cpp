@@ -2,8 +2,8 @@
 
 namespace tarvox::resources::managers {
 
-BasicMusicManager::BasicMusicManager(std::shared_ptr<app::assets::IAssets> assets, gdx::FileHandle directory)
-    : MusicManager(std::move(assets)), assetsDirectory(std::move(directory)) {}
+BasicMusicManager::BasicMusicManager(app::assets::IAssets* assets, gdx::FileHandle directory)
+    : MusicManager(assets), assetsDirectory(std::move(directory)) {}
 
 BasicMusicManager::Resource BasicMusicManager::get(const std::string& name) {
     return loader->get<gdx::Music>(assetsDirectory.path() + "/" + name + ".ogg", app::assets::AssetType::MUSIC);

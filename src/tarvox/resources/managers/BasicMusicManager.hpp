@@ -7,7 +7,7 @@ namespace tarvox::resources::managers {
 // A scene's musics: read through the asset facade as <folder>/<name>.ogg; registers nothing.
 class BasicMusicManager : public MusicManager {
 public:
-    BasicMusicManager(std::shared_ptr<app::assets::IAssets> loader, gdx::FileHandle assetsDirectory);
+    BasicMusicManager(app::assets::IAssets* loader, gdx::FileHandle assetsDirectory);
 
     Resource get(const std::string& name) override;
     void onLoadingCompleted() override {}

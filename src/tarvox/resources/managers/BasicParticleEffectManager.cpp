@@ -2,9 +2,9 @@
 
 namespace tarvox::resources::managers {
 
-BasicParticleEffectManager::BasicParticleEffectManager(std::shared_ptr<app::assets::IAssets> assets,
+BasicParticleEffectManager::BasicParticleEffectManager(app::assets::IAssets* assets,
                                                        gdx::FileHandle directory)
-    : ParticleEffectManager(std::move(assets)), assetsDirectory(std::move(directory)) {}
+    : ParticleEffectManager(assets), assetsDirectory(std::move(directory)) {}
 
 BasicParticleEffectManager::Resource BasicParticleEffectManager::get(const std::string& name) {
     return loader->get<gdx::ParticleEffect>(assetsDirectory.path() + "/" + name + ".fx",

@@ -7,7 +7,7 @@ namespace tarvox::resources::managers {
 // A scene's particle effects: read through the asset facade as <folder>/<name>.fx.
 class BasicParticleEffectManager : public ParticleEffectManager {
 public:
-    BasicParticleEffectManager(std::shared_ptr<app::assets::IAssets> loader, gdx::FileHandle assetsDirectory);
+    BasicParticleEffectManager(app::assets::IAssets* loader, gdx::FileHandle assetsDirectory);
 
     Resource get(const std::string& name) override;
     void onLoadingCompleted() override {}

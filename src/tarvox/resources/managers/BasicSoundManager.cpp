@@ -2,8 +2,8 @@
 
 namespace tarvox::resources::managers {
 
-BasicSoundManager::BasicSoundManager(std::shared_ptr<app::assets::IAssets> assets, gdx::FileHandle directory)
-    : SoundManager(std::move(assets)), assetsDirectory(std::move(directory)) {}
+BasicSoundManager::BasicSoundManager(app::assets::IAssets* assets, gdx::FileHandle directory)
+    : SoundManager(assets), assetsDirectory(std::move(directory)) {}
 
 BasicSoundManager::Resource BasicSoundManager::get(const std::string& name) {
     return loader->get<gdx::Sound>(assetsDirectory.path() + "/" + name + ".ogg", app::assets::AssetType::SOUND);

@@ -7,7 +7,7 @@ namespace tarvox::resources::managers {
 // A scene's sounds: read through the asset facade as <folder>/<name>.ogg; registers nothing.
 class BasicSoundManager : public SoundManager {
 public:
-    BasicSoundManager(std::shared_ptr<app::assets::IAssets> loader, gdx::FileHandle assetsDirectory);
+    BasicSoundManager(app::assets::IAssets* loader, gdx::FileHandle assetsDirectory);
 
     Resource get(const std::string& name) override;
     // Every sound the asset facade has loaded, of every scene.

@@ -20,7 +20,7 @@ protected:
 
 }  // namespace
 
-FontManager::FontManager(std::shared_ptr<app::assets::IAssets> assets) : ResourceManager(std::move(assets)) {}
+FontManager::FontManager(app::assets::IAssets* assets) : ResourceManager(assets) {}
 
 const std::shared_ptr<FontManager>& FontManager::NONE() {
     static const std::shared_ptr<FontManager> none = std::make_shared<NoneFontManager>();

@@ -12,7 +12,7 @@ namespace tarvox::resources::managers {
 // filtering on every page.
 class FontManager : public ResourceManager<gdx::BitmapFont> {
 public:
-    explicit FontManager(std::shared_ptr<app::assets::IAssets> loader);
+    explicit FontManager(app::assets::IAssets* loader);
 
     static const std::shared_ptr<FontManager>& NONE();
 

@@ -19,7 +19,7 @@ protected:
 
 }  // namespace
 
-MusicManager::MusicManager(std::shared_ptr<app::assets::IAssets> assets) : ResourceManager(std::move(assets)) {}
+MusicManager::MusicManager(app::assets::IAssets* assets) : ResourceManager(assets) {}
 
 const std::shared_ptr<MusicManager>& MusicManager::NONE() {
     static const std::shared_ptr<MusicManager> none = std::make_shared<NoneMusicManager>();

@@ -12,7 +12,7 @@ namespace tarvox::resources::managers {
 // Streamed musics by name; the self-loading form opens each from its monitored file.
 class MusicManager : public ResourceManager<gdx::Music> {
 public:
-    explicit MusicManager(std::shared_ptr<app::assets::IAssets> loader);
+    explicit MusicManager(app::assets::IAssets* loader);
 
     static const std::shared_ptr<MusicManager>& NONE();
 

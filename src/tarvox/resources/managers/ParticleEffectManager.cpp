@@ -20,8 +20,8 @@ protected:
 
 }  // namespace
 
-ParticleEffectManager::ParticleEffectManager(std::shared_ptr<app::assets::IAssets> assets)
-    : ResourceManager(std::move(assets)) {}
+ParticleEffectManager::ParticleEffectManager(app::assets::IAssets* assets)
+    : ResourceManager(assets) {}
 
 const std::shared_ptr<ParticleEffectManager>& ParticleEffectManager::NONE() {
     static const std::shared_ptr<ParticleEffectManager> none = std::make_shared<NoneParticleEffectManager>();

@@ -12,7 +12,7 @@ namespace tarvox::resources::managers {
 // file's folder.
 class ParticleEffectManager : public ResourceManager<gdx::ParticleEffect> {
 public:
-    explicit ParticleEffectManager(std::shared_ptr<app::assets::IAssets> loader);
+    explicit ParticleEffectManager(app::assets::IAssets* loader);
 
     static const std::shared_ptr<ParticleEffectManager>& NONE();
 

@@ -20,7 +20,7 @@ protected:
 
 }  // namespace
 
-SoundManager::SoundManager(std::shared_ptr<app::assets::IAssets> assets) : ResourceManager(std::move(assets)) {}
+SoundManager::SoundManager(app::assets::IAssets* assets) : ResourceManager(assets) {}
 
 const std::shared_ptr<SoundManager>& SoundManager::NONE() {
     static const std::shared_ptr<SoundManager> none = std::make_shared<NoneSoundManager>();

@@ -13,7 +13,7 @@ namespace tarvox::resources::managers {
 // again when the file changes.
 class SoundManager : public ResourceManager<gdx::Sound> {
 public:
-    explicit SoundManager(std::shared_ptr<app::assets::IAssets> loader);
+    explicit SoundManager(app::assets::IAssets* loader);
 
     // The manager that holds nothing (what the players hold before a scene installs its own).
     static const std::shared_ptr<SoundManager>& NONE();

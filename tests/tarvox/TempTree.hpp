@@ -1,0 +1,160 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+
+namespace tarvox_test {
+
+// A fresh temporary folder for one test, removed at the end, with writers for small files of
+// the kinds the framework loads.
+class TempTree {
+public:
+    TempTree() {
+        static int counter = 0;
+        root_ = std::filesystem::temp_directory_path() /
+                ("tarvox-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    ~TempTree() {
+        std::error_code ec;
+        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(root_, ec);
+    }
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+
+    std::string root() const { return root_.string(); }
+    std::string path(const std::string& name) const { return (root_ / name).string(); }
+    bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
+
+    void text(const std::string& name, const std::string& contents) const {
+        std::filesystem::create_directories((root_ / name).parent_path());
+        std::ofstream(root_ / name, std::ios::binary) << contents;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(root_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void remove(const std::string& name) const { std::filesystem::remove_all(root_ / name); }
+    // Moves the file's modification time by the given milliseconds.
+    void touch(const std::string& name, int milliseconds) const {
+        auto t = std::filesystem::last_write_time(root_ / name);
+        std::filesystem::last_write_time(root_ / name, t + std::chrono::milliseconds(milliseconds));
+    }
+
+    // A PNG of one colour (RGBA, stored without compression, so no image library is needed).
+    void png(const std::string& name, int width, int height, float r = 1.0f) const {
+        std::filesystem::create_directories((root_ / name).parent_path());
+        std::vector<std::uint8_t> raw;
+        for (int y = 0; y < height; ++y) {
+            raw.push_back(0);
+            for (int x = 0; x < width; ++x)
+                for (std::uint8_t c : {static_cast<std::uint8_t>(r * 255), std::uint8_t{128}, std::uint8_t{64},
+                                       std::uint8_t{255}})
+                    raw.push_back(c);
+        }
+        std::vector<std::uint8_t> z = {0x78, 0x01};
+        for (std::size_t at = 0; at < raw.size() || at == 0;) {
+            const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+            const bool last = at + n >= raw.size();
+            z.push_back(last ? 1 : 0);
+            z.push_back(static_cast<std::uint8_t>(n));
+            z.push_back(static_cast<std::uint8_t>(n >> 8));
+            z.push_back(static_cast<std::uint8_t>(~n));
+            z.push_back(static_cast<std::uint8_t>(~n >> 8));
+            z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+            at += n;
+            if (last) break;
+        }
+        std::uint32_t a = 1, b = 0;
+        for (std::uint8_t c : raw) {
+            a = (a + c) % 65521;
+            b = (b + a) % 65521;
+        }
+        for (int i = 3; i >= 0; --i) z.push_back(static_cast<std::uint8_t>(((b << 16) | a) >> (8 * i)));
+        std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        auto be32 = [](std::vector<std::uint8_t>& v, std::uint32_t x) {
+            for (int i = 3; i >= 0; --i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+        };
+        auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+            be32(out, static_cast<std::uint32_t>(data.size()));
+            std::vector<std::uint8_t> body(type, type + 4);
+            body.insert(body.end(), data.begin(), data.end());
+            std::uint32_t crc = 0xffffffffu;
+            for (std::uint8_t c : body) {
+                crc ^= c;
+                for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+            }
+            out.insert(out.end(), body.begin(), body.end());
+            be32(out, crc ^ 0xffffffffu);
+        };
+        std::vector<std::uint8_t> ihdr;
+        be32(ihdr, static_cast<std::uint32_t>(width));
+        be32(ihdr, static_cast<std::uint32_t>(height));
+        for (std::uint8_t c : {8, 6, 0, 0, 0}) ihdr.push_back(c);
+        chunk("IHDR", ihdr);
+        chunk("IDAT", z);
+        chunk("IEND", {});
+        std::ofstream(root_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    }
+
+    // 16-bit mono PCM, a quiet sine of the given length.
+    void wav(const std::string& name, int milliseconds) const {
+        std::filesystem::create_directories((root_ / name).parent_path());
+        const int rate = 22050;
+        const int samples = rate * milliseconds / 1000;
+        std::vector<std::uint8_t> out;
+        auto u32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        };
+        auto u16 = [&](std::uint16_t v) {
+            out.push_back(static_cast<std::uint8_t>(v));
+            out.push_back(static_cast<std::uint8_t>(v >> 8));
+        };
+        for (char c : std::string("RIFF")) out.push_back(static_cast<std::uint8_t>(c));
+        u32(36 + samples * 2);
+        for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<std::uint8_t>(c));
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        for (char c : std::string("data")) out.push_back(static_cast<std::uint8_t>(c));
+        u32(samples * 2);
+        for (int i = 0; i < samples; ++i)
+            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::sin(i * 0.125) * 2000.0)));
+        std::ofstream(root_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    }
+
+    // A one-glyph BMFont with its 16 x 16 page beside it.
+    void font(const std::string& name, const std::string& page) const {
+        text(name,
+             "info face=\"T\" size=8 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+             "padding=0,0,0,0 spacing=1,1\n"
+             "common lineHeight=10 base=8 scaleW=16 scaleH=16 pages=1 packed=0\n"
+             "page id=0 file=\"" + page + "\"\n"
+             "chars count=1\n"
+             "char id=65 x=0 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=6 page=0 chnl=0\n");
+        png((std::filesystem::path(name).parent_path() / page).string(), 16, 16);
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace tarvox_test
