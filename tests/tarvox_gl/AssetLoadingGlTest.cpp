@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gdx/backend/HeadlessWindow.hpp"
+#include "gdx/core/Files.hpp"
+#include "gdx/graphics/Texture.hpp"
+#include "gdx/graphics/g2d/BitmapFont.hpp"
+#include "gdx/graphics/g2d/ParticleEffect.hpp"
+#include "gdx/graphics/g2d/TextureAtlas.hpp"
+#include "tarvox/LogCapture.hpp"
+#include "tarvox/TempTree.hpp"
+#include "tarvox/app/assets/Assets.hpp"
+#include "tarvox/filesystemmonitor/SimpleMonitor.hpp"
+#include "tarvox/resources/managers/AtlasManager.hpp"
+#include "tarvox/resources/managers/BasicAtlasManager.hpp"
+#include "tarvox/resources/managers/BasicFontManager.hpp"
+#include "tarvox/resources/managers/BasicParticleEffectManager.hpp"
+#include "tarvox/resources/managers/FontManager.hpp"
+#include "tarvox/resources/managers/TextureCompiler.hpp"
+
+using tarvox::app::assets::Assets;
+using AssetType = Assets::AssetType;
+using tarvox::filesystemmonitor::SimpleMonitor;
+using namespace tarvox::resources;
+using namespace tarvox::resources::managers;
+
+namespace {
+
+const char* kEffect =
+    "Spark\n- Delay -\nactive: false\n- Duration -\nlowMin: 500.0\nlowMax: 500.0\n"
+    "- Count -\nmin: 0\nmax: 10\n- Emission -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 10.0\n"
+    "highMax: 10.0\nrelative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\n"
+    "timeline0: 0.0\n- Life -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 200.0\nhighMax: 200.0\n"
+    "relative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\ntimeline0: 0.0\n"
+    "- X Scale -\nlowMin: 4.0\nlowMax: 4.0\nhighMin: 4.0\nhighMax: 4.0\nrelative: false\n"
+    "- Transparency -\nlowMin: 1.0\nlowMax: 1.0\nhighMin: 1.0\nhighMax: 1.0\nrelative: false\n"
+    "- Options -\nattached: false\ncontinuous: false\n- Image Paths -\nspark.png\n\n";
+
+struct CountingObserver : QEVObserver {
+    int received = 0;
+    void receive() override { ++received; }
+};
+
+// A scene's archive: loose images packed by the texture compiler, a skin atlas, a font and an
+// effect, under a temporary resources root.
+class AssetLoadingGl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousRoot = gdx::Files::internalRoot();
+        tree.png("textures/board/cell.png", 16, 16);
+        tree.png("textures/board/gem.png", 8, 8, 0.2f);
+        tree.png("skins/uiskin/knob.png", 8, 8);
+        tree.font("fonts/title.fnt", "title.png");
+        tree.png("particles/spark.png", 4, 4);
+        tree.text("particles/spark.fx", kEffect);
+        gdx::Files::setInternalRoot(tree.root());
+        TextureCompiler::compile(tree.path("textures/board"), tree.path("textures/board"), "board");
+        TextureCompiler::compile(tree.path("skins/uiskin"), tree.path("skins/uiskin"), "uiskin");
+    }
+    void TearDown() override { gdx::Files::setInternalRoot(previousRoot); }
+
+    tarvox_test::TempTree tree;
+    std::string previousRoot;
+};
+
+}  // namespace
+
+TEST_F(AssetLoadingGl, FacadeLoadsTheArchiveOverUpdateStepsAndManagersFindIt) {
+    gdx::HeadlessWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    Assets assets;
+    assets.getManager().setStepMilliseconds(0);
+    assets.request("textures/board/board.atlas", AssetType::TEXTURE_ATLAS);
+    assets.request(gdx::Files::internal("skins/uiskin/uiskin.atlas"), AssetType::TEXTURE_ATLAS);
+    assets.request("fonts/title.fnt", AssetType::BITMAP_FONT);
+    assets.request("particles/spark.fx", AssetType::PARTICLE);
+    assets.request("textures/board/cell.png", AssetType::TEXTURE);
+    EXPECT_FLOAT_EQ(assets.getProgress(), 0.0f);
+    EXPECT_FALSE(assets.isUpdated());
+
+    float last = 0.0f;
+    int steps = 0;
+    bool sawPartial = false;
+    while (!assets.update()) {
+        const float p = assets.getProgress();
+        ASSERT_GE(p, last);
+        ASSERT_LE(p, 1.0f);
+        sawPartial = sawPartial || (p > 0.0f && p < 1.0f);
+        last = p;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_LT(++steps, 5000) << "never finished";
+    }
+    EXPECT_TRUE(sawPartial);
+    EXPECT_FLOAT_EQ(assets.getProgress(), 1.0f);
+    EXPECT_TRUE(assets.isUpdated());
+    EXPECT_TRUE(assets.getManager().getFailures().empty());
+
+    BasicAtlasManager atlases(&assets, gdx::Files::internal("textures"), gdx::Files::internal("skins"), "uiskin");
+    auto board = atlases.get("board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->findRegion("cell"), nullptr);
+    EXPECT_NE(board->findRegion("gem"), nullptr);
+    ASSERT_NE(atlases.get("uiskin"), nullptr);
+    EXPECT_NE(atlases.get("uiskin")->findRegion("knob"), nullptr);
+
+    BasicFontManager fonts(&assets, gdx::Files::internal("fonts"));
+    ASSERT_NE(fonts.get("title"), nullptr);
+    EXPECT_TRUE(fonts.get("title")->hasGlyph('A'));
+    BasicParticleEffectManager effects(&assets, gdx::Files::internal("particles"));
+    ASSERT_NE(effects.get("spark"), nullptr);
+    EXPECT_EQ(effects.get("spark")->getEmitters().size(), 1u);
+    EXPECT_EQ(assets.getAll(AssetType::TEXTURE_ATLAS).size(), 2u);
+
+    // Dropping a scene's atlas releases it with its pages.
+    assets.unload("textures/board/board.atlas", AssetType::TEXTURE_ATLAS);
+    assets.finishUpdate();
+    EXPECT_FALSE(assets.isLoaded("textures/board/board.atlas", AssetType::TEXTURE_ATLAS));
+    EXPECT_TRUE(assets.isLoaded("textures/board/cell.png", AssetType::TEXTURE));
+    assets.dispose();
+}
+
+TEST_F(AssetLoadingGl, FontFilteringIsSetOnEveryPassOfTheSceneFontManager) {
+    gdx::HeadlessWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    Assets assets;
+    assets.request("fonts/title.fnt", AssetType::BITMAP_FONT);
+    assets.finishUpdate();
+    auto font = assets.get<gdx::BitmapFont>("fonts/title.fnt", AssetType::BITMAP_FONT);
+    ASSERT_NE(font, nullptr);
+    font->getRegion(0).getTexture()->setFilter(gdx::Texture::Filter::Nearest, gdx::Texture::Filter::Nearest);
+
+    BasicFontManager fonts(&assets, gdx::Files::internal("fonts"));
+    fonts.request("title", SimpleMonitor::createMonitor(gdx::Files::internal("fonts/title.fnt")));
+    fonts.update();
+    fonts.onLoadingCompleted();
+    EXPECT_EQ(font->getRegion(0).getTexture()->getMinFilter(), gdx::Texture::Filter::Linear);
+    EXPECT_EQ(font->getRegion(0).getTexture()->getMagFilter(), gdx::Texture::Filter::Linear);
+    assets.dispose();
+}
+
+TEST_F(AssetLoadingGl, AtlasManagerPacksLoadsAndReloadsAChangedFolder) {
+    gdx::HeadlessWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    tree.png("dev/hero/idle.png", 8, 8);
+    Assets assets;
+    AtlasManager atlases(&assets);
+    const auto folder = gdx::Files::internal("dev/hero");
+    atlases.request("hero", SimpleMonitor::createMonitor(folder));
+    atlases.updateMonitors();
+    assets.finishUpdate();
+    CountingObserver o;
+    atlases.observe("hero", &o);
+    atlases.onLoadingCompleted();
+    auto first = atlases.get("hero");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->findRegion("idle"), nullptr);
+    EXPECT_EQ(o.received, 1);
+    atlases.onLoadingCompleted();
+    EXPECT_EQ(o.received, 1) << "the same atlas is not announced twice";
+
+    tree.png("dev/hero/run.png", 8, 8);
+    atlases.update();  // re-packs and asks the facade again
+    assets.finishUpdate();
+    atlases.onLoadingCompleted();
+    auto second = atlases.get("hero");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second->findRegion("run"), nullptr);
+    EXPECT_EQ(o.received, 2);
+
+    tree.remove("dev/hero");
+    atlases.update();
+    EXPECT_EQ(o.received, 3);
+    EXPECT_EQ(atlases.get("hero"), nullptr);
+    EXPECT_FALSE(assets.isLoaded(AtlasManager::getAtlasPack(folder), AssetType::TEXTURE_ATLAS));
+    assets.dispose();
+}
+
+TEST_F(AssetLoadingGl, SelfLoadingFontManagerReadsFilesWithLinearPages) {
+    gdx::HeadlessWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    FontManager fonts(nullptr);
+    fonts.request("title", SimpleMonitor::createMonitor(gdx::Files::internal("fonts/title.fnt")));
+    fonts.update();
+    auto font = fonts.get("title");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getRegion(0).getTexture()->getMinFilter(), gdx::Texture::Filter::Linear);
+    tree.text("fonts/title.fnt", "not a font at all, and longer than before so the change is seen\n");
+    tarvox_test::LogCapture log;
+    fonts.update();
+    EXPECT_EQ(fonts.get("title"), font) << "a broken file keeps the font loaded before";
+    EXPECT_TRUE(log.containsText("Cannot load font title"));
+}
