@@ -5,12 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "FakeAssets.hpp"
 #include "LogCapture.hpp"
 #include "TempTree.hpp"
 #include "gdx/audio/Sound.hpp"
 #include "gdx/core/Files.hpp"
-#include "tarvox/resources/managers/AtlasManager.hpp"
-#include "tarvox/resources/managers/BasicAtlasManager.hpp"
 #include "tarvox/resources/managers/BasicFontManager.hpp"
 #include "tarvox/resources/managers/BasicMusicManager.hpp"
 #include "tarvox/resources/managers/BasicParticleEffectManager.hpp"
@@ -24,59 +23,17 @@ using namespace tarvox::resources;
 using namespace tarvox::resources::managers;
 using tarvox::app::assets::AssetType;
 using tarvox::filesystemmonitor::SimpleMonitor;
+using tarvox_test::CountingObserver;
+using tarvox_test::FakeAssets;
 
 namespace {
 
-// An asset facade that records what it is asked and answers from a table.
-class FakeAssets : public tarvox::app::assets::IAssets {
-public:
-    std::vector<std::pair<std::string, AssetType>> gets, requests, unloads;
-    std::vector<std::pair<std::pair<std::string, AssetType>, std::shared_ptr<void>>> loaded;
-    std::vector<std::shared_ptr<void>> all;
-
-    void diagnostics() override {}
-    void dispose() override {}
-    void finishUpdate() override {}
-    std::shared_ptr<void> get(const std::string& name, AssetType kind) override {
-        gets.emplace_back(name, kind);
-        for (auto& [key, asset] : loaded)
-            if (key.first == name && key.second == kind) return asset;
-        return nullptr;
-    }
-    const std::vector<std::shared_ptr<void>>& getAll(AssetType kind) override {
-        all.clear();
-        for (auto& [key, asset] : loaded)
-            if (key.second == kind) all.push_back(asset);
-        return all;
-    }
-    float getProgress() override { return 1.0f; }
-    bool isLoaded(const std::string& name, AssetType kind) override {
-        for (auto& [key, asset] : loaded)
-            if (key.first == name && key.second == kind) return true;
-        return false;
-    }
-    bool isUpdated() override { return true; }
-    void pause() override {}
-    void request(const gdx::FileHandle& f, AssetType kind) override { request(f.path(), kind); }
-    void request(const std::string& name, AssetType kind) override { requests.emplace_back(name, kind); }
-    void resume() override {}
-    void unload(const std::string& name, AssetType kind) override { unloads.emplace_back(name, kind); }
-    bool update() override { return true; }
-};
-
-struct CountingObserver : QEVObserver {
-    int received = 0;
-    void receive() override { ++received; }
-};
 
 }  // namespace
 
 TEST(ResourceManagerTest, BasicManagersReadThroughTheFacadeByFolderAndName) {
     auto fake = std::make_shared<FakeAssets>();
     FakeAssets* assets = fake.get();
-    BasicAtlasManager atlases(assets, gdx::Files::internal("T"), gdx::Files::internal("S"), "uiskin");
-    atlases.get("uiskin");
-    atlases.get("board");
     BasicSoundManager sounds(assets, gdx::Files::internal("snd"));
     sounds.get("click");
     BasicMusicManager musics(assets, gdx::Files::internal("mus"));
@@ -86,9 +43,10 @@ TEST(ResourceManagerTest, BasicManagersReadThroughTheFacadeByFolderAndName) {
     BasicFontManager fonts(assets, gdx::Files::internal("fonts"));
     fonts.get("title");
     const std::vector<std::pair<std::string, AssetType>> expected = {
-        {"S/uiskin/uiskin.atlas", AssetType::TEXTURE_ATLAS}, {"T/board/board.atlas", AssetType::TEXTURE_ATLAS},
-        {"snd/click.ogg", AssetType::SOUND},                {"mus/theme.ogg", AssetType::MUSIC},
-        {"fx/spark.fx", AssetType::PARTICLE},               {"fonts/title.fnt", AssetType::BITMAP_FONT}};
+        {"snd/click.ogg", AssetType::SOUND},
+        {"mus/theme.ogg", AssetType::MUSIC},
+        {"fx/spark.fx", AssetType::PARTICLE},
+        {"fonts/title.fnt", AssetType::BITMAP_FONT}};
     EXPECT_EQ(assets->gets, expected);
 
     // The scene's sound list is every sound the facade has loaded.
@@ -104,7 +62,6 @@ TEST(ResourceManagerTest, BasicManagersReadThroughTheFacadeByFolderAndName) {
     sounds.observe("x", &o);
     EXPECT_TRUE(sounds.getAll().empty());
     EXPECT_EQ(sounds.observerCount("x"), 0);
-    EXPECT_EQ(AtlasManager::getAtlasPack(gdx::Files::internal("T/board")), "T/board/board.atlas");
 }
 
 TEST(ResourceManagerTest, EmptyManagersHoldNothingWhateverTheyAreAsked) {
@@ -115,7 +72,6 @@ TEST(ResourceManagerTest, EmptyManagersHoldNothingWhateverTheyAreAsked) {
     MusicManager::NONE()->request("a", monitor);
     FontManager::NONE()->request("a", monitor);
     ParticleEffectManager::NONE()->request("a", monitor);
-    AtlasManager::NONE()->request("a", monitor);
     SoundManager::NONE()->update();
     EXPECT_EQ(SoundManager::NONE()->get("a"), nullptr);
     EXPECT_TRUE(SoundManager::NONE()->getAllSounds().empty());
@@ -123,7 +79,6 @@ TEST(ResourceManagerTest, EmptyManagersHoldNothingWhateverTheyAreAsked) {
     EXPECT_TRUE(MusicManager::NONE()->getAll().empty());
     EXPECT_TRUE(FontManager::NONE()->getAll().empty());
     EXPECT_TRUE(ParticleEffectManager::NONE()->getAll().empty());
-    EXPECT_TRUE(AtlasManager::NONE()->getAll().empty());
     EXPECT_EQ(SoundManager::NONE(), SoundManager::NONE());
 }
 
@@ -206,40 +161,4 @@ TEST(ResourceManagerTest, SelfLoadingSoundManagerReloadsChangedFilesAndTellsObse
     EXPECT_FALSE(sounds.getAll().containsKey("click"));
     sounds.remove("hum");
     EXPECT_TRUE(sounds.getAll().empty());
-}
-
-TEST(ResourceManagerTest, AtlasManagerPacksFoldersAndRepacksOnChange) {
-    tarvox_test::TempTree tree;
-    tree.png("tex/board/cell.png", 8, 8);
-    tree.png("tex/board/scale.png", 4, 4);
-    auto fake = std::make_shared<FakeAssets>();
-    FakeAssets* assets = fake.get();
-    AtlasManager atlases(assets);
-    const auto folder = gdx::Files::absolute(tree.path("tex/board"));
-    atlases.request("board", SimpleMonitor::createMonitor(folder));
-    ASSERT_TRUE(tree.exists("tex/board/board.atlas"));
-    const std::string pack = tree.path("tex/board/board.atlas");
-    ASSERT_EQ(assets->requests.size(), 1u);
-    EXPECT_EQ(assets->requests[0], std::make_pair(pack, AssetType::TEXTURE_ATLAS));
-    const std::string first = tree.read("tex/board/board.atlas");
-    EXPECT_NE(first.find("cell"), std::string::npos);
-    EXPECT_NE(first.find("filter: Linear,Linear"), std::string::npos);
-
-    atlases.updateMonitors();  // the packed files become the reference
-    atlases.update();
-    EXPECT_EQ(assets->requests.size(), 1u) << "nothing changed, nothing re-packed";
-
-    tree.png("tex/board/gem.png", 4, 4);
-    assets->loaded.push_back({{pack, AssetType::TEXTURE_ATLAS}, std::make_shared<int>(1)});
-    atlases.update();
-    EXPECT_EQ(assets->unloads, (std::vector<std::pair<std::string, AssetType>>{{pack, AssetType::TEXTURE_ATLAS}}));
-    EXPECT_EQ(assets->requests.size(), 2u);
-    EXPECT_NE(tree.read("tex/board/board.atlas").find("gem"), std::string::npos);
-
-    // A broken image is logged; the atlas packed before stays.
-    tree.text("tex/board/bad.png", "not a png");
-    tarvox_test::LogCapture log;
-    atlases.update();
-    EXPECT_TRUE(log.containsText("Error packing images."));
-    EXPECT_NE(tree.read("tex/board/board.atlas").find("gem"), std::string::npos);
 }

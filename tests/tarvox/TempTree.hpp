@@ -141,6 +141,19 @@ public:
             .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     }
 
+    // An atlas "<folder>/<name>.atlas" with one 32 x 32 page "<name>.png" and 8 x 8 regions side by side.
+    void atlas(const std::string& folder, const std::string& name, const std::vector<std::string>& regions) const {
+        std::string t = "\n" + name + ".png\nsize: 32, 32\nformat: RGBA8888\nfilter: Linear, Linear\nrepeat: none\n";
+        int x = 0;
+        for (const auto& r : regions) {
+            t += r + "\n  rotate: false\n  xy: " + std::to_string(x) +
+                 ", 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
+            x += 8;
+        }
+        text(folder + "/" + name + ".atlas", t);
+        png(folder + "/" + name + ".png", 32, 32);
+    }
+
     // A one-glyph BMFont with its 16 x 16 page beside it.
     void font(const std::string& name, const std::string& page) const {
         text(name,
