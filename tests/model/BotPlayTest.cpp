@@ -3,10 +3,14 @@
 #include "BotPlayer.hpp"
 #include "gdx/core/MathUtils.hpp"
 #include "glimmerfolds/boards/GoalCollect.hpp"
+#include "glimmerfolds/boards/builder/BoardBuilder.hpp"
+#include "glimmerfolds/boards/builder/BoardConfiguration.hpp"
 #include "glimmerfolds/boards/dynamics/BoardDynamics.hpp"
+#include "glimmerfolds/boards/dynamics/BoardDynamicsPractice.hpp"
 
 using namespace dynfakes;
 using glimmerfolds::boards::dynamics::BoardDynamics;
+using glimmerfolds::boards::dynamics::BoardDynamicsPractice;
 
 namespace {
 
@@ -82,5 +86,45 @@ TEST(BotPlay, FillsASmallBoardUntilItStalls) {
         EXPECT_EQ(rig.soundCount("boardFormedChain"), 0);
         EXPECT_TRUE(rig.board->isStalled());
         EXPECT_EQ(rig.events.back(), "STALLED");
+    }
+}
+
+namespace {
+
+std::shared_ptr<Board> levelBoard(const char* name) {
+    using glimmerfolds::boards::builder::BoardBuilder;
+    using glimmerfolds::boards::builder::BoardConfiguration;
+    auto read = BoardConfiguration::read(std::string(GLIMMER_TEST_DATA) + "/model/dynamics/" + name);
+    if (!read.ok()) ADD_FAILURE() << read.error;
+    return read.ok() ? BoardBuilder::build(*read.configuration) : nullptr;
+}
+
+}  // namespace
+
+TEST(BotPlay, LevelFilesPlayToTheirEnd) {
+    struct Case {
+        const char* level;
+        bool won;
+    };
+    for (const Case& c : {Case{"victory", true}, Case{"stalled", false}}) {
+        for (std::uint64_t seed : {2u, 6u, 13u}) {
+            SCOPED_TRACE(std::string(c.level) + " seed " + std::to_string(seed));
+            gdx::MathUtils::setSeed(seed);
+            auto board = levelBoard(c.level);
+            ASSERT_NE(board, nullptr);
+            Rig rig(board);
+            auto d = rig.make<BoardDynamicsPractice>();
+            BotPlayer bot(rig);
+            ASSERT_TRUE(bot.play(5000)) << "no end after " << bot.frames << " frames:\n" << [&] {
+                std::string t;
+                for (const auto& line : fixtures::render(*board)) t += line + "\n";
+                return t;
+            }();
+            EXPECT_EQ(rig.victories, c.won ? 1 : 0);
+            EXPECT_EQ(rig.stalls, c.won ? 0 : 1);
+            EXPECT_EQ(rig.completion->practice, c.won ? 1 : 0);
+            EXPECT_EQ(board->getTarget().reached(), c.won);
+            EXPECT_EQ(bot.presses, board->getPlayChain().getChainSize() * board->getStats().playCount);
+        }
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 // A player without a screen: each frame it lets a flying scale land, or, when the board waits
-// for a press, presses an available cell (the one touching most scales of the next kind, the
-// first in net order on a tie); then the trigger machine runs once and every captured-chain
-// flight arrives.
+// for a press, presses an available cell (the one touching most scales of the next kind among
+// those from which the play can still be completed, the first in net order on a tie); then the
+// trigger machine runs once and every captured-chain flight arrives.
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "DynamicsFakes.hpp"
 
@@ -19,21 +21,42 @@ struct BotPlayer {
 
     explicit BotPlayer(Rig& r) : rig(r) {}
 
+    // A free cell from which `remaining` more scales can still be placed along neighbours.
+    bool canContinue(const Hexagon* cell, int remaining, std::vector<const Hexagon*>& path) const {
+        if (remaining <= 0) return true;
+        Board::NeighbourBuffer rows{}, cols{};
+        Board::loadAdjacentCoordinates(*cell, rows, cols);
+        for (int i = 0; i < Board::MAX_ADJACENT_HEXAGONS; ++i) {
+            const Hexagon* n = rig.board->getHexagon(rows[static_cast<std::size_t>(i)], cols[static_cast<std::size_t>(i)]);
+            if (!n || !rig.board->isHexagonReleased(n)) continue;
+            if (std::find(path.begin(), path.end(), n) != path.end()) continue;
+            path.push_back(n);
+            const bool ok = canContinue(n, remaining - 1, path);
+            path.pop_back();
+            if (ok) return true;
+        }
+        return false;
+    }
+
     Hexagon* choose() const {
         Board& board = *rig.board;
-        const ScaleKind next = board.getPlayChain().getNextScaleKind();
+        const PlayChain& chain = board.getPlayChain();
+        const ScaleKind next = chain.getNextScaleKind();
+        const int remaining = chain.getChainSize() - chain.getNext() - 1;
         Hexagon* best = nullptr;
-        int bestScore = -1;
+        int bestScore = 0;
         Board::NeighbourBuffer rows{}, cols{};
         for (Hexagon* cell : board.getNetHexagons()) {
             if (!board.isHexagonAvailable(cell)) continue;
             Board::loadAdjacentCoordinates(*cell, rows, cols);
-            int score = 0;
+            int score = 1;
             for (int i = 0; i < Board::MAX_ADJACENT_HEXAGONS; ++i) {
                 const Hexagon* n = board.getHexagon(rows[static_cast<std::size_t>(i)], cols[static_cast<std::size_t>(i)]);
-                if (n && n->isVisible() && n->getScaleKind() == next) ++score;
+                if (n && n->isVisible() && n->getScaleKind() == next) score += 10;
             }
-            if (score > bestScore) {
+            std::vector<const Hexagon*> path{cell};
+            if (!canContinue(cell, remaining, path)) score -= 1000;  // a dead end for this play
+            if (!best || score > bestScore) {
                 bestScore = score;
                 best = cell;
             }
