@@ -260,7 +260,7 @@ bool Skin::loadText(std::string_view jsonText, const std::string& folder, std::s
         why = "Skin text: " + parsed.error.describe();
         ok = false;
     } else {
-        ok = readRoot(parsed.value, folder, "skin text", why);
+        ok = readRoot(parsed.value, folder, "", why);
     }
     if (!ok) {
         Log::error(kTag, why);

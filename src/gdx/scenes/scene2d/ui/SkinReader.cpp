@@ -186,8 +186,9 @@ std::shared_ptr<void> Skin::readStyle(const SkinStyleClass& styleClass, const Js
 }
 
 bool Skin::readRoot(const JsonValue& root, const std::string& folder, const std::string& file, std::string& error) {
+    const std::string source = file.empty() ? "Skin text" : "Skin file " + file;
     if (!root.isObject()) {
-        error = "Skin file " + file + ": expected one object of sections";
+        error = source + ": expected one object of sections";
         return false;
     }
     for (const JsonValue& section : root.children()) {
@@ -198,16 +199,16 @@ bool Skin::readRoot(const JsonValue& root, const std::string& folder, const std:
             kind = font;
         else if (key == kColorSection || key == "Color")
             kind = color;
-        else if (key == kTintedSection || key == "TintedDrawable")
+        else if (key == kTintedSection || key == "TintedDrawable" || key == "Skin$TintedDrawable")
             kind = tinted;
         else if ((styleClass = SkinStyleClass::byName(key)) != nullptr)
             kind = style;
         if (kind == unknown) {
-            Log::error("Skin", "Skin file " + file + ": unknown section " + inQuotes(key) + " skipped");
+            Log::error("Skin", source + ": unknown section " + inQuotes(key) + " skipped");
             continue;
         }
         if (!section.isObject()) {
-            error = "Skin file " + file + ": section " + inQuotes(key) + " is not an object";
+            error = source + ": section " + inQuotes(key) + " is not an object";
             return false;
         }
         for (const JsonValue& entry : section.children()) {
@@ -240,7 +241,7 @@ bool Skin::readRoot(const JsonValue& root, const std::string& folder, const std:
                                              : kind == font ? "BitmapFont"
                                              : kind == color ? "Color"
                                                              : "TintedDrawable";
-                error = "Skin file " + file + ": " + kindText + " " + inQuotes(entry.name()) + ": " + why;
+                error = source + ": " + kindText + " " + inQuotes(entry.name()) + ": " + why;
                 return false;
             }
         }

@@ -300,6 +300,11 @@ const std::vector<SkinStyleClass>& SkinStyleClass::all() {
 const SkinStyleClass* SkinStyleClass::byName(std::string_view name) {
     for (const SkinStyleClass& c : all())
         if (c.fullName == name || c.simpleName == name) return &c;
+    // "Label$LabelStyle": the class name without its package.
+    for (const SkinStyleClass& c : all())
+        if (name.size() < c.fullName.size() && c.fullName.compare(c.fullName.size() - name.size(), name.size(), name) == 0 &&
+            c.fullName[c.fullName.size() - name.size() - 1] == '.')
+            return &c;
     return nullptr;
 }
 

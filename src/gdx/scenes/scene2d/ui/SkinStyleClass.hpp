@@ -55,7 +55,7 @@ public:
     // scroll pane, list, tree, touchpad, check box, text field, slider, progress bar, window,
     // split pane), then the further ones (image button, select box).
     static const std::vector<SkinStyleClass>& all();
-    // By full or simple name, or null.
+    // By full name, by the name without the package ("Label$LabelStyle") or by the simple name; or null.
     static const SkinStyleClass* byName(std::string_view name);
     static const SkinStyleClass* byType(std::type_index type);
     template <class T>
