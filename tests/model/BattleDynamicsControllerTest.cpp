@@ -130,6 +130,7 @@ protected:
 
 TEST_F(BattleDynamicsController, AChainOfFourHitsAtTheLandingAndTheAttackWaitsForTheHitDisplay) {
     auto b = BattleRig::make(battleBoard(kRedFour, redGreenBlue()), 200, 4);
+    EXPECT_EQ(b->rig.boardView->clicked, b->dynamics->getHexagonClickedCallback());
     b->playRedGreenBlue();
 
     EXPECT_EQ(b->rival->getEnergy(), 150);

@@ -349,3 +349,21 @@ TEST(DynamicsController, ABoardThatOutlivesItsControllerReachesNothing) {
     rig.board->checkState();
     EXPECT_EQ(rig.victories, 0);
 }
+
+TEST(DynamicsController, ConstructionHandsTheControllersCallbacksToTheViews) {
+    Rig rig(redColumnBoard());
+    auto d = rig.make<BoardDynamics>();
+    EXPECT_EQ(rig.boardView->clicked, d->getHexagonClickedCallback());
+    ASSERT_NE(rig.fly->afterFly, nullptr);
+    // A second fly view takes over the landing callback; a null one falls back to the no-op view.
+    auto other = std::make_shared<FakeFlyView>(&rig.events);
+    d->setBoardFlyView(other);
+    EXPECT_EQ(other->afterFly, rig.fly->afterFly);
+    d->setBoardFlyView(nullptr);
+    EXPECT_EQ(d->getBoardFlyView(), services::IBoardFlyView::NONE());
+    d->setChainHighlightView(nullptr);
+    EXPECT_EQ(d->getChainHighlightView(), services::IChainHighlightView::NONE());
+    // With the no-op fly view a press still pulses and sounds, but nothing lands.
+    EXPECT_TRUE(rig.boardView->press(rig.board->getHexagon(4, 0)));
+    EXPECT_FALSE(rig.board->getHexagon(4, 0)->isTaken());
+}

@@ -28,7 +28,8 @@ BoardDynamicsBattle::BoardDynamicsBattle(std::shared_ptr<Board> b, std::shared_p
       rivalHitCallback(SimpleCallbackUnset::make(TAG, "rivalHitCallback")),
       rivalPotionUsedCallback(SimpleCallbackUnset::make(TAG, "rivalPotionUsedCallback")),
       rival(std::move(r)) {
-    battleHexagonClickedCallback = hook([this](const std::any& a) { hexagonClicked(cellOf(a)); });
+    // The battle's own press callback replaces the one the base construction installed.
+    hexagonClickedCallback = hook([this](const std::any& a) { hexagonClicked(cellOf(a)); });
     rivalAttackCallback = hook([this](const std::any&) {
         if (rival) rival->attack();
     });
@@ -39,7 +40,7 @@ BoardDynamicsBattle::BoardDynamicsBattle(std::shared_ptr<Board> b, std::shared_p
 void BoardDynamicsBattle::setModelCallbacks() { BoardDynamics::setModelCallbacks(); }
 
 void BoardDynamicsBattle::setViewCallbacks() {
-    if (boardView) boardView->setHexagonClickedCallback(battleHexagonClickedCallback);
+    if (boardView) boardView->setHexagonClickedCallback(hexagonClickedCallback);
 }
 
 void BoardDynamicsBattle::setRivalHitCallback(CallbackPtr cb) {

@@ -48,7 +48,6 @@ protected:
 
     bool hadHisEnergyRestored = false;
     std::shared_ptr<battles::Rival> rival;
-    std::shared_ptr<DynamicsCallback> battleHexagonClickedCallback;
     std::shared_ptr<DynamicsCallback> rivalAttackCallback;
     // The last closed play: its capture result (as the board reported it), the hitting cells, the
     // chains holding a rival potion, and the chains that earn the chain reward.
