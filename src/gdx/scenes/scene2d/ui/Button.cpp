@@ -92,8 +92,8 @@ std::shared_ptr<Drawable> Button::getBackgroundDrawable() const {
 }
 
 void Button::draw(Batch& batch, float parentAlpha) {
-    validate();
     setBackground(getBackgroundDrawable());
+    validate();
     float offsetX = 0, offsetY = 0;
     if (style_) {
         if (isPressed() && !disabled_) {

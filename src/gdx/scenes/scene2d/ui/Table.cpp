@@ -102,11 +102,13 @@ float Table::getPadRight() const {
 void Table::setBackground(std::shared_ptr<Drawable> background) {
     if (background_ == background) return;
     const float oldTop = getPadTop(), oldLeft = getPadLeft(), oldBottom = getPadBottom(), oldRight = getPadRight();
+    const float oldMinW = background_ ? background_->getMinWidth() : 0, oldMinH = background_ ? background_->getMinHeight() : 0;
     background_ = std::move(background);
-    if (getPadTop() != oldTop || getPadLeft() != oldLeft || getPadBottom() != oldBottom || getPadRight() != oldRight)
+    const float minW = background_ ? background_->getMinWidth() : 0, minH = background_ ? background_->getMinHeight() : 0;
+    // Only the paddings and the minimum size take part in the layout.
+    if (getPadTop() != oldTop || getPadLeft() != oldLeft || getPadBottom() != oldBottom || getPadRight() != oldRight ||
+        minW != oldMinW || minH != oldMinH)
         invalidateHierarchy();
-    else
-        invalidate();
 }
 
 void Table::invalidate() {
