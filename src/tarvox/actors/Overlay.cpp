@@ -1,0 +1,34 @@
+#include "tarvox/actors/Overlay.hpp"
+
+#include <GL/gl.h>
+
+#include "gdx/graphics/Batch.hpp"
+#include "gdx/graphics/ShapeRenderer.hpp"
+
+namespace tarvox::actors {
+
+Overlay::Overlay(std::shared_ptr<gdx::ShapeRenderer> renderer, float width, float height, const gdx::Color& colour)
+    : shapeRenderer(std::move(renderer)) {
+    setSize(width, height);
+    setColor(colour);
+    setPosition(0, 0);
+}
+
+void Overlay::draw(gdx::Batch& batch, float /*parentAlpha*/) {
+    if (!shapeRenderer) return;
+    const bool wasDrawing = batch.isDrawing();
+    if (wasDrawing) batch.end();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    shapeRenderer->setProjectionMatrix(batch.getProjectionMatrix());
+    shapeRenderer->setTransformMatrix(batch.getTransformMatrix());
+    shapeRenderer->translate(getX(), getY(), 0);
+    shapeRenderer->begin(gdx::ShapeRenderer::ShapeType::Filled);
+    shapeRenderer->setColor(getColor());
+    shapeRenderer->rect(0, 0, getWidth(), getHeight());
+    shapeRenderer->end();
+    glDisable(GL_BLEND);
+    if (wasDrawing) batch.begin();
+}
+
+}  // namespace tarvox::actors
