@@ -50,8 +50,11 @@ public:
     virtual void setActor(std::shared_ptr<Actor> actor);
     Actor* getActor() const { return widget_.get(); }
     const std::shared_ptr<Actor>& getActorPtr() const { return widget_; }
-    // Adding a child makes it the content.
+    // Adding a child (anywhere) makes it the content.
     void addActor(std::shared_ptr<Actor> actor) override { setActor(std::move(actor)); }
+    void addActorAt(int /*index*/, std::shared_ptr<Actor> actor) override { setActor(std::move(actor)); }
+    void addActorBefore(const Actor* /*before*/, std::shared_ptr<Actor> actor) override { setActor(std::move(actor)); }
+    void addActorAfter(const Actor* /*after*/, std::shared_ptr<Actor> actor) override { setActor(std::move(actor)); }
     bool removeActor(Actor* actor, bool unfocus = true) override;
     using Group::removeActor;
 
