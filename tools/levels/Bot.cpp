@@ -122,10 +122,12 @@ public:
                 const double g = static_cast<double>(group.size());
                 buildUp += 1.2 * (g - 1);
                 for (Hexagon* h : group) {
+                    if (programIs(h, TriggerProgram::BOMB()) && blocksInLines(h) > 0) buildUp += 6.0 * (g - 1);
                     if (needs.isCaptureCell(h)) buildUp += 9.0 * (g - 1);
                     if (needs.isCoverCell(h)) buildUp += 5.0 * (g - 1);
                 }
                 if (needs.isCoverCell(cell)) buildUp += 1.0;
+                if (programIs(cell, TriggerProgram::BOMB()) && blocksInLines(cell) > 0) buildUp += 3.0;
             }
         }
         double value = buildUp;

@@ -179,41 +179,7 @@ std::vector<std::string> generate(const Params& p) {
             for (int c = 0; c < split; ++c)
                 if (g.exists(r, c) && g.at(r, c) == '#') g.at(r, c) = '.';
     }
-    // A wall of blocks (a whole column) with the bombs on its left, one per row they open.
-    int wallCol = -1;
-    if (p.wall) {
-        wallCol = p.cols / 2 + (p.cols / 2 % 2 == 0 ? 0 : 0);
-        for (int r = 0; r < p.rows; ++r)
-            if (g.exists(r, wallCol) && g.at(r, wallCol) == '.') g.at(r, wallCol) = 'X';
-        std::vector<int> rowsOfWall;
-        for (int r = 1; r + 1 < p.rows; ++r)
-            if (g.exists(r, wallCol) && g.at(r, wallCol) == 'X') rowsOfWall.push_back(r);
-        for (int b = 0; b < p.bombs && !rowsOfWall.empty(); ++b) {
-            const int r = rowsOfWall[static_cast<std::size_t>(rng.below(static_cast<int>(rowsOfWall.size())))];
-            std::vector<int> colsLeft;
-            for (int c = 0; c + 2 < wallCol; ++c)
-                if (g.exists(r, c) && g.at(r, c) == '.') colsLeft.push_back(c);
-            if (colsLeft.empty()) continue;
-            const int c = colsLeft[static_cast<std::size_t>(rng.below(static_cast<int>(colsLeft.size())))];
-            g.at(r, c) = '*';
-        }
-    }
-    // The trap: a bomb at the far end of a column whose mover pushes it off the board.
-    if (p.trap) {
-        for (int c = 1; c + 1 < std::max(2, wallCol); ++c) {
-            int last = -1;
-            for (int r = 0; r < p.rows; ++r)
-                if (g.exists(r, c) && g.at(r, c) != '#') last = r;
-            if (last < 0 || g.at(last, c) != '.') continue;
-            std::vector<int> upper;
-            for (int r = 0; r + 4 <= last; ++r)
-                if (g.exists(r, c) && g.at(r, c) == '.') upper.push_back(r);
-            if (upper.empty()) continue;
-            g.at(last, c) = '*';
-            g.at(upper[static_cast<std::size_t>(rng.below(static_cast<int>(upper.size())))], c) = '^';
-            break;
-        }
-    }
+    const int wallCol = -1;
     // Goal cells: inside the board, on the far side of a wall when there is one.
     auto pickGoal = [&](bool behindWall) -> std::pair<int, int> {
         for (int tries = 0; tries < 100; ++tries) {
@@ -244,6 +210,36 @@ std::vector<std::string> generate(const Params& p) {
             if (r >= 0) g.at(r, c) = ch;
         }
     };
+    // Stone blocks round some goal scales, each with a bomb further down its column that
+    // breaks the blocks of that column. In the trap, the bomb stands at the bottom end of the
+    // column and a column mover higher up would push it off the board.
+    if (p.wall) {
+        int enclosed = 0;
+        for (int r = 0; r < p.rows && enclosed < p.bombs; ++r)
+            for (int c = 0; c < p.cols && enclosed < p.bombs; ++c) {
+                if (!g.exists(r, c)) continue;
+                const char x = g.at(r, c);
+                if (!(x >= 'a' && x <= 'z' && x != 'v') && x != 'c') continue;
+                int last = -1;
+                for (int rr = 0; rr < p.rows; ++rr)
+                    if (g.exists(rr, c) && g.at(rr, c) != '#') last = rr;
+                const bool trapHere = p.trap && enclosed == 0;
+                int bombRow = trapHere ? last : (g.exists(r + 4, c) ? r + 4 : r - 4);
+                if (bombRow < r + 4 && trapHere) continue;
+                if (!g.exists(bombRow, c) || g.at(bombRow, c) != '.') continue;
+                int moverRow = -1;
+                if (trapHere) {
+                    for (int rr = r - 4; rr >= 0; rr -= 2)
+                        if (g.exists(rr, c) && g.at(rr, c) == '.') moverRow = rr;
+                    if (moverRow < 0) continue;
+                }
+                for (auto [nr, nc] : g.neighbours(r, c))
+                    if (g.at(nr, nc) == '.') g.at(nr, nc) = 'X';
+                g.at(bombRow, c) = '*';
+                if (moverRow >= 0) g.at(moverRow, c) = '^';
+                ++enclosed;
+            }
+    }
     place('$', p.chests, 4);
     place('+', p.potions, 3);
     if (p.switchWorld) place('~', 1, 4);
@@ -398,7 +394,7 @@ Params paramsFor(int r, int b, int lighten) {
             p.holes = lerp(1, 4);
             p.wall = b >= 2;
             p.bombs = b >= 2 ? (b >= 9 ? 2 : 1) + (b == 2 ? 1 : 0) : 0;
-            p.trap = b == 3 || b >= 11;
+            p.trap = b == 3 || b == 11;
             p.captureKinds = someKinds(b >= 8 ? 3 : 2);
             p.covers = b >= 6 ? lerp(2, 5) : 0;
             p.collects = {{ANY, 12}};

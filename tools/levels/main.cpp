@@ -186,8 +186,33 @@ levels::Solver::Summary solveOne(const BoardConfiguration& config, const std::st
     });
 }
 
+// Plays one seed and prints the board after every play.
+int cmdTrace(const BoardConfiguration& config, const std::string& name, const SolveOptions& o) {
+    gdx::MathUtils::setSeed(o.firstSeed);
+    levels::Game game(config);
+    if (!game.valid()) return 1;
+    if (const levels::TutorialScript* script = levels::TutorialScript::forLevel(name)) {
+        std::vector<std::string> problems;
+        script->play(game, problems);
+    }
+    levels::Bot bot(o.bot, o.firstSeed);
+    while (game.state() == levels::Game::State::PLAYING && game.plays() < o.limit) {
+        auto path = bot.choose(game.board());
+        if (path.empty() || !game.play(path)) break;
+        std::printf("play %d:", game.plays());
+        for (auto* h : path) std::printf(" (%d,%d)", h->getRow(), h->getCol());
+        std::printf("  goals:");
+        for (const auto& g : game.board().getTarget().getGoals()) std::printf(" %s", g->getFormatedProgress().c_str());
+        std::printf("\n");
+        for (const std::string& line : levels::BoardMap::render(game.board())) std::printf("  %s\n", line.c_str());
+    }
+    std::printf("%s after %d plays\n", game.state() == levels::Game::State::WON ? "won" : "not won", game.plays());
+    return 0;
+}
+
 int cmdSolve(const std::vector<std::string>& args) {
     SolveOptions o;
+    bool trace = false;
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -202,6 +227,7 @@ int cmdSolve(const std::vector<std::string>& args) {
         else if (a == "--limit") o.limit = std::max(1, std::atoi(value().c_str()));
         else if (a == "--min-win") o.minWin = std::atof(value().c_str());
         else if (a == "--par") o.par = true;
+        else if (a == "--trace") trace = true;
         else paths.push_back(a);
     }
     if (paths.empty()) return usage();
@@ -218,6 +244,7 @@ int cmdSolve(const std::vector<std::string>& args) {
             continue;
         }
         const auto& config = *read.configuration;
+        if (trace) return cmdTrace(config, name, o);
         auto s = solveOne(config, name, o);
         ++levelsSolved;
         const double est = s.medianPlays * levels::Solver::secondsPerPlay(config.playChainConfiguration->getLength());
