@@ -173,7 +173,10 @@ std::shared_ptr<Drawable> Skin::findDrawable(std::string_view name) const {
     }
     if (!drawable) return nullptr;
     drawable->setName(std::string(name));
-    const_cast<Skin*>(this)->add<Drawable>(std::string(name), drawable);
+    // Kept, so that the name gives the same drawable from now on (the cache is the mutable part).
+    Section& s = section(typeid(Drawable));
+    s.index.emplace(std::string(name), s.entries.size());
+    s.entries.emplace_back(std::string(name), drawable);
     return drawable;
 }
 
