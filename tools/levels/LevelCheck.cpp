@@ -97,15 +97,19 @@ std::vector<std::string> LevelCheck::campaignFileNames() {
 
 std::vector<std::string> LevelCheck::check(std::string_view text, const std::string& name) {
     std::vector<std::string> problems;
+    const auto named = [&name](std::vector<std::string>& list) {
+        for (std::string& p : list) p = name + ": " + p;
+        return list;
+    };
     auto read = BoardConfiguration::parse(text, name);
     if (!read.ok()) {
         problems.push_back("does not read: " + read.error);
-        return problems;
+        return named(problems);
     }
     const BoardConfiguration& config = *read.configuration;
     if (!config.shape || !config.playChainConfiguration || !config.target || !config.combination) {
         problems.push_back("incomplete: shape, play chain, target and combination are all needed");
-        return problems;
+        return named(problems);
     }
     const Shape& shape = *config.shape;
     const int length = config.combination->length;
@@ -178,7 +182,7 @@ std::vector<std::string> LevelCheck::check(std::string_view text, const std::str
     }
     if (!board) {
         problems.push_back("the board cannot be built");
-        return problems;
+        return named(problems);
     }
 
     // Goals reachable in principle.
@@ -233,8 +237,7 @@ std::vector<std::string> LevelCheck::check(std::string_view text, const std::str
         Game game(config);
         if (game.valid()) script->play(game, problems);
     }
-    for (std::string& p : problems) p = name + ": " + p;
-    return problems;
+    return named(problems);
 }
 
 }  // namespace levels
