@@ -176,6 +176,14 @@ void IriselAnimation::setOffsetY(std::vector<float> offsets) {
     offsetY = std::make_shared<std::vector<float>>(std::move(offsets));
 }
 
+void IriselAnimation::shareOffsetX(std::shared_ptr<std::vector<float>> offsets) {
+    offsetX = offsets ? std::move(offsets) : std::make_shared<std::vector<float>>();
+}
+
+void IriselAnimation::shareOffsetY(std::shared_ptr<std::vector<float>> offsets) {
+    offsetY = offsets ? std::move(offsets) : std::make_shared<std::vector<float>>();
+}
+
 void IriselAnimation::setPlayMode(int mode) {
     if (animation) animation->setPlayMode(mode);
 }

@@ -72,8 +72,13 @@ public:
     bool isLoop() const { return loop; }
     void setOffsetX(std::vector<float> offsets);
     void setOffsetY(std::vector<float> offsets);
+    // The same lists as the caller's (a widget and its copies share their offsets).
+    void shareOffsetX(std::shared_ptr<std::vector<float>> offsets);
+    void shareOffsetY(std::shared_ptr<std::vector<float>> offsets);
     const std::vector<float>& getOffsetX() const { return *offsetX; }
     const std::vector<float>& getOffsetY() const { return *offsetY; }
+    const std::shared_ptr<std::vector<float>>& getSharedOffsetX() const { return offsetX; }
+    const std::shared_ptr<std::vector<float>>& getSharedOffsetY() const { return offsetY; }
     void setPlayMode(int mode);
     // Selects an existing state from its start; an unknown state is logged and ignored.
     void setState(int state);
