@@ -54,7 +54,7 @@ std::string widgetFontName(const std::shared_ptr<gdx::BitmapFont>& font, const r
     if (!font) return "";
     if (!setter.getName().empty() && setter.get() == font) return setter.getName();
     const std::shared_ptr<gdx::Skin> defaultSkin = patterns::Locator::getDefaultSkin();
-    for (const gdx::Skin* s : {skin, defaultSkin.get()})
+    for (const gdx::Skin* s : {skin, static_cast<const gdx::Skin*>(defaultSkin.get())})
         if (s)
             if (const std::string* file = s->getFontFileName(*font)) return fileStem(*file);
     return "";
@@ -177,7 +177,7 @@ void QEVTextButton::applyFont() {
     setStyle(style);
 }
 
-std::string QEVTextButton::getFontColor() const {
+std::string QEVTextButton::getFontColor() {
     const std::optional<gdx::Color>& color = getStyle().fontColor;
     return color ? color->toHexString() : std::string();
 }

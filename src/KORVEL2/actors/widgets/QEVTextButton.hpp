@@ -86,7 +86,9 @@ public:
     // "" changes nothing; an unknown font falls back to the default skin's "default-font".
     void setFont(const std::string& name);
     // The style's normal font colour as "rrggbbaa", or "".
-    std::string getFontColor() const;
+    // (Not const: the platform's const getFontColor, the colour the label shows now, stays as it is.)
+    std::string getFontColor();
+    using gdx::TextButton::getFontColor;
     // "" changes nothing; anything but up to eight hexadecimal digits is refused (logged).
     void setFontColor(const std::string& hex);
 
