@@ -1,5 +1,6 @@
 #include "KORVEL2/types/SkinBuilder.hpp"
 
+#include "KORVEL2/patterns/Locator.hpp"
 #include "KORVEL2/types/SkinSerializer.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/g2d/BitmapFont.hpp"
@@ -20,6 +21,8 @@ bool fail(std::string message, std::string* error) {
 }
 
 }  // namespace
+
+SkinBuilder::SkinBuilder(std::string path_) : SkinBuilder(std::move(path_), patterns::Locator::getAtlasManager()) {}
 
 SkinBuilder::SkinBuilder(std::string path_, std::shared_ptr<tarvox::resources::managers::AtlasManager> manager)
     : path(std::move(path_)), atlasManager(std::move(manager)) {

@@ -25,7 +25,10 @@ namespace KORVEL2::types {
 // A development tool: the game loads its skins through the scene resource managers.
 class SkinBuilder {
 public:
-    // path: the skins folder, absolute. The atlases come from the atlas manager given.
+    // path: the skins folder, absolute. The atlases come from the toolkit locator's atlas
+    // manager as installed now.
+    explicit SkinBuilder(std::string path);
+    // The same with the atlas manager given (null: one that holds nothing).
     SkinBuilder(std::string path, std::shared_ptr<tarvox::resources::managers::AtlasManager> atlasManager);
     virtual ~SkinBuilder() = default;
 
