@@ -229,13 +229,16 @@ public:
 class ExitProbe : public gdx::Application {
 public:
     void exit() override { ++exits; }
+    bool isActive() const override { return active; }
     int exits = 0;
+    bool active = true;
 };
 
 // Window, resources root, home folder, settings and the started test game.
-class GameRig {
+template <class Game>
+class BasicRig {
 public:
-    explicit GameRig(const std::function<void(desktop::BuildDesktopConfig&)>& adjust = {})
+    explicit BasicRig(const std::function<void(desktop::BuildDesktopConfig&)>& adjust = {})
         : window(320, 200), config(desktop::BuildDesktopConfig::Variant::DESKTOP_WINDOWED) {
         previousRoot = gdx::Files::internalRoot();
         if (const char* home = std::getenv("HOME")) previousHome = home;
@@ -253,14 +256,14 @@ public:
         config.setAlias("CutB", "TestCut", "SceneCidiA");
         config.setStartScene("SceneStart");
         if (adjust) adjust(config);
-        game = std::make_unique<TestGame>(config);
+        game = std::make_unique<Game>(config);
         game->create();
         gdx::Log::setLevel(gdx::LogLevel::Info);
         gdx::Log::setSink([this](gdx::LogLevel, std::string_view tag, std::string_view message) {
             logs.push_back(std::string(tag) + ": " + std::string(message));
         });
     }
-    ~GameRig() {
+    ~BasicRig() {
         gdx::Log::setSink({});
         game->dispose();
         game.reset();
@@ -300,10 +303,12 @@ public:
     ExitProbe app;
     gdx::HeadlessWindow window;
     desktop::BuildDesktopConfig config;
-    std::unique_ptr<TestGame> game;
+    std::unique_ptr<Game> game;
     std::vector<std::string> logs;
     std::string previousRoot;
     std::optional<std::string> previousHome;
 };
+
+using GameRig = BasicRig<TestGame>;
 
 }  // namespace scenetest
