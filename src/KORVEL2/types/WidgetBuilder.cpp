@@ -33,8 +33,12 @@ const std::string& WidgetBuilder::getClassTag() const { return kind.getName(); }
 
 void WidgetBuilder::setConstructor(ConstructorSignature newSignature) {
     signature = std::move(newSignature);
-    if (const std::type_info* cls = kind.getWidgetClass())
+    const std::type_info* cls = kind.getWidgetClass();
+    if (!cls) return;
+    if (signature.hasConstructor())
         constructorSignatureMap().insert_or_assign(std::type_index(*cls), signature);
+    else
+        constructorSignatureMap().erase(std::type_index(*cls));
 }
 
 const ConstructorSignature& WidgetBuilder::getConstructorSignature(const std::type_info& widgetClass) {

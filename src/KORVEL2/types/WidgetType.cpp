@@ -212,4 +212,16 @@ void WidgetType::bindClass(const std::type_info& widgetClass, DefaultConstructor
     map[std::type_index(widgetClass)] = this;
 }
 
+void WidgetType::unbindClass() {
+    if (this == &NONE()) return;
+    if (widgetClass_) {
+        WidgetTypeTable::get().classToDescriptor.erase(std::type_index(*widgetClass_));
+        builder_.setConstructor(ConstructorSignature());
+    }
+    widgetClass_ = nullptr;
+    defaultConstructor_ = nullptr;
+    skinStyleConstructor_ = nullptr;
+    propertySet_.clear();
+}
+
 }  // namespace KORVEL2::types

@@ -115,6 +115,9 @@ public:
     // Used by registerWidgetClass: binds the class and its constructors and empties the table.
     void bindClass(const std::type_info& widgetClass, DefaultConstructor defaultConstructor,
                    SkinStyleConstructor skinStyleConstructor);
+    // Forgets the class, its constructors, its table and its signature (the kind is then as if its
+    // class never registered).
+    void unbindClass();
 
 private:
     WidgetType(int ordinal, std::string constantName, std::string simpleName, bool skinBased);
