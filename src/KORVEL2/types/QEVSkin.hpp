@@ -20,7 +20,8 @@ namespace KORVEL2::types {
 //                                             same name
 //   <skin folder>/<its name>.json             the styles, read over the regions of both atlases
 //
-// An atlas file that exists is never packed again, even when the images changed.
+// An atlas file that exists is never packed again, even when the images changed. The skin and
+// its atlases are released when an update replaces them and when the loader is destroyed.
 class QEVSkin {
 public:
     QEVSkin(gdx::FileHandle defaultSkinAtlasDir, gdx::FileHandle skinAtlasDir, gdx::FileHandle skinDir);
