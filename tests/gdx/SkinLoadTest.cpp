@@ -251,7 +251,7 @@ TEST(SkinLoad, TheAssetManagerLoadsSkinsWithTheirAtlas) {
         std::ofstream json(dir / "ui/testskin.json");
         json << "{ BitmapFont: { f: { file: tiny.fnt } }, Label$LabelStyle: { default: { font: f, background: frame } } }";
         std::ofstream bad(dir / "ui/bad.json");
-        bad << "{ Label$LabelStyle: { default: { font: missing } } }";
+        bad << "{ Label$LabelStyle: { default: { font: missing ";
     }
     AppLogCapture log;
     AssetManager manager(std::make_shared<PrefixFileHandleResolver>(dir.string()), false);
@@ -264,7 +264,7 @@ TEST(SkinLoad, TheAssetManagerLoadsSkinsWithTheirAtlas) {
     EXPECT_TRUE(manager.isLoaded<TextureAtlas>("ui/testskin.atlas"));
     EXPECT_TRUE(skin->get<Label::LabelStyle>("default")->background);
     EXPECT_FALSE(manager.isLoaded<Skin>("ui/bad.json"));
-    EXPECT_TRUE(log.contains("missing"));
+    EXPECT_TRUE(log.contains("bad.json"));
     manager.unload<Skin>("ui/testskin.json");
     EXPECT_FALSE(manager.isLoaded<TextureAtlas>("ui/testskin.atlas"));
     manager.dispose();

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "gdx/assets/AssetManager.hpp"
+#include "gdx/core/JsonReader.hpp"
+#include "gdx/core/JsonValue.hpp"
 #include "gdx/graphics/g2d/TextureAtlas.hpp"
 
 namespace gdx {
@@ -13,7 +15,7 @@ namespace gdx {
 namespace {
 
 struct SkinData {
-    std::string text;
+    JsonValue root;
     std::string atlasName;  // empty: none
     std::string folder;
 };
@@ -27,7 +29,9 @@ std::shared_ptr<void> SkinLoader::read(const AssetLoadRequest& request, std::vec
     std::ostringstream s;
     s << in.rdbuf();
     auto data = std::make_shared<SkinData>();
-    data->text = s.str();
+    JsonParseResult parsed = JsonReader::parse(s.str());
+    if (!parsed.ok()) throw std::runtime_error("skin file " + request.path + ": " + parsed.error.describe());
+    data->root = std::move(parsed.value);
     data->folder = fs::path(request.path).parent_path().string();
     if (const auto* params = request.params<Parameters>(); params != nullptr && !params->atlasName.empty()) {
         data->atlasName = params->atlasName;
@@ -50,7 +54,7 @@ std::shared_ptr<void> SkinLoader::create(AssetManager& manager, const AssetLoadR
     }
     auto skin = std::make_shared<Skin>(atlas);
     std::string error;
-    if (!skin->loadText(data->text, data->folder, &error))
+    if (!skin->loadJson(data->root, data->folder, &error))
         throw std::runtime_error(error.empty() ? "cannot read skin " + request.fileName : error);
     return skin;
 }

@@ -10,8 +10,9 @@ namespace gdx {
 
 // Skins from skin JSON files. The skin's atlas (the file named like the JSON file with ".atlas",
 // when it exists, or the one the parameters name) is loaded as an asset the skin depends on; the
-// JSON text is read on the loader thread and turned into the skin (fonts included) on the render
-// thread. A broken file or a bad reference in it fails the skin with the reader's message.
+// JSON is read and parsed on the loader thread and turned into the skin (fonts included) on the
+// render thread. A missing or malformed file, or a bad reference in it, fails the skin with the
+// reader's message.
 class SkinLoader : public AssetLoader {
 public:
     struct Parameters : AssetLoaderParameters {

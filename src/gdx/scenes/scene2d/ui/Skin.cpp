@@ -255,6 +255,16 @@ bool Skin::load(const std::string& jsonPath, std::string* error) {
     return ok;
 }
 
+bool Skin::loadJson(const JsonValue& root, const std::string& folder, std::string* error) {
+    std::string why;
+    const bool ok = readRoot(root, folder, "", why);
+    if (!ok) {
+        Log::error(kTag, why);
+        if (error) *error = why;
+    }
+    return ok;
+}
+
 bool Skin::loadText(std::string_view jsonText, const std::string& folder, std::string* error) {
     JsonParseResult parsed = JsonReader::parse(jsonText);
     std::string why;

@@ -73,6 +73,8 @@ public:
     // the fault stays. Sections of unknown kinds and unknown style members are logged and skipped.
     bool load(const std::string& jsonPath, std::string* error = nullptr);
     bool loadText(std::string_view jsonText, const std::string& folder, std::string* error = nullptr);
+    // The same for text already parsed (font files are found in folder).
+    bool loadJson(const JsonValue& root, const std::string& folder, std::string* error = nullptr);
     void setFontPageLoader(BitmapFont::PageLoader loader) { fontPages_ = std::move(loader); }
 
     void addRegions(const TextureAtlas& atlas);
