@@ -292,3 +292,20 @@ TEST(WindowBehaviour, DialogShowsChoosesAndHides) {
     dialog->hide(nullptr);
     EXPECT_EQ(dialog->getStage(), nullptr);
 }
+
+TEST(WindowBehaviour, TheStageBackgroundCoversTheStageBehindTheWindow) {
+    scenetest::StageFixture s;
+    Window::WindowStyle style(widgettest::tinyFont(), std::nullopt, box(10, 10, 5, 5, 20, 5));
+    auto dim = box(0, 0);
+    style.stageBackground = dim;
+    auto window = std::make_shared<Window>("AB", style);
+    window->setBounds(100, 50, 200, 150);
+    s.stage->addActor(window);
+    scenetest::NullBatch batch;
+    s.stage->getRoot()->draw(batch, 1);
+    ASSERT_EQ(dim->draws.size(), 1u);
+    EXPECT_FLOAT_EQ(dim->draws[0].x, 0);
+    EXPECT_FLOAT_EQ(dim->draws[0].y, 0);
+    EXPECT_FLOAT_EQ(dim->draws[0].width, 800);
+    EXPECT_FLOAT_EQ(dim->draws[0].height, 600);
+}
