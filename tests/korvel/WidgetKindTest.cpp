@@ -5,6 +5,7 @@
 
 #include "KORVEL2/actors/editors/properties/QEVPropertyEditDrawable.hpp"
 #include "KORVEL2/actors/editors/properties/QEVPropertyEditName.hpp"
+#include "KORVEL2/actors/widgets/QEVDragTarget.hpp"
 #include "KORVEL2/actors/widgets/QEVGroup.hpp"
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
@@ -110,22 +111,46 @@ struct Everything : gdx::Actor {
     std::vector<float> getOffsetY() const { return list; }
 };
 
-// A kind that no widget class has claimed yet, borrowed for one test and given back.
+// The drop-target kind, borrowed for one test by a stand-in class and given back to its widget.
 class BorrowedKind {
 public:
-    BorrowedKind() {
-        for (WidgetType* k : WidgetType::values())
-            if (!k->isRegistered()) kind = k;
-    }
     ~BorrowedKind() {
-        if (kind) kind->unbindClass();
+        kind->unbindClass();
+        KORVEL2::actors::widgets::QEVDragTarget::registerKind();
+        kind->setSerializationConstructor();
     }
-    WidgetType* kind = nullptr;
+    WidgetType* kind = &WidgetType::DRAGTARGET();
 };
 
+TEST(WidgetKindTables, TheRegisteredTablesOfTheOtherKinds) {
+    WidgetType::init();
+    struct Expect {
+        WidgetType* kind;
+        std::vector<std::string> keys;
+    };
+    const Expect cases[] = {
+        {&WidgetType::PARTICLES(), {"Active", "Name", "X", "Y", "Particles", "Width", "Height"}},
+        {&WidgetType::ANIMATION(),
+         {"Active", "Name", "X", "Y", "Frames", "Frame Duration", "Width", "Height", "OffsetX", "OffsetY"}},
+        {&WidgetType::DRAGSIMPLE(),
+         {"Name", "X", "Y", "Active", "Inactive", "Invalid", "LeftBound", "RightBound", "TopBound", "BottomBound",
+          "AutoScale"}},
+        {&WidgetType::TEXTBUTTON(),
+         {"Name", "X", "Y", "Width", "Height", "Text", "Skin", "Style", "Active", "Inactive", "Font", "FontColor"}},
+        {&WidgetType::SLIDERVERTICAL(),
+         {"Name", "X", "Y", "Width", "Height", "Background", "Knob", "Min", "Max", "Step", "Skin", "Style"}},
+    };
+    for (const Expect& c : cases) EXPECT_EQ(keysOf(*c.kind), c.keys) << c.kind->constantName();
+    for (WidgetType* kind : WidgetType::values()) {
+        EXPECT_TRUE(kind->isRegistered()) << kind->constantName();
+        EXPECT_EQ(WidgetBuilder::getConstructorSignature(*kind->getWidgetClass()).hasConstructor(), kind->isSkinBased())
+            << kind->constantName();
+    }
+}
+
 TEST(WidgetKindTables, SpecialKeysOfTheParticleAnimationAndDragTables) {
+    WidgetType::init();
     BorrowedKind borrowed;
-    if (!borrowed.kind) GTEST_SKIP() << "every kind has its widget class";
     WidgetType& kind = *borrowed.kind;
     struct Expect {
         PropertyTable<Everything>& (PropertyTable<Everything>::*table)();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "KORVEL2/actors/widgets/QEVDragTarget.hpp"
 #include "KORVEL2/actors/widgets/QEVGroup.hpp"
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
@@ -208,12 +209,17 @@ TEST_F(WidgetLine, ARefusedValueIsSkippedAndTheWidgetStillComes) {
 }
 
 TEST_F(WidgetLine, AKindWhoseClassIsNotRegisteredYieldsNoWidget) {
-    for (WidgetType* kind : WidgetType::values()) {
-        if (kind->isRegistered()) continue;
-        std::string error;
-        EXPECT_EQ(WidgetBuilder::deserialize("{class:" + kind->getFullClassName() + "}", &error), nullptr);
-        EXPECT_NE(error.find("Unknown widget class"), std::string::npos) << kind->constantName();
-    }
+    WidgetType& kind = WidgetType::DRAGTARGET();
+    const std::string line = "{class:" + kind.getFullClassName() + ",Name:t,X:1,Y:2}";
+    ASSERT_TRUE(WidgetBuilder::deserialize(line));
+    kind.unbindClass();
+    std::string error;
+    EXPECT_EQ(WidgetBuilder::deserialize(line, &error), nullptr);
+    EXPECT_NE(error.find("Unknown widget class"), std::string::npos) << error;
+    EXPECT_EQ(kind.createInstance("t"), nullptr);
+    KORVEL2::actors::widgets::QEVDragTarget::registerKind();
+    kind.setSerializationConstructor();
+    EXPECT_TRUE(WidgetBuilder::deserialize(line));
 }
 
 }  // namespace
