@@ -395,3 +395,38 @@ TEST(AssetManagerLoaders, NamesAreInternalFilesByDefault) {
     }
     Files::setInternalRoot(previous);
 }
+
+namespace {
+
+// Reads fine, then refuses to make the asset (a skin whose style names a missing drawable).
+class RefusingLoader : public TypedAssetLoader<FakeSkin, std::string> {
+protected:
+    std::shared_ptr<std::string> readData(const AssetLoadRequest&, std::vector<AssetDescriptor>&) override {
+        return std::make_shared<std::string>("read");
+    }
+    std::shared_ptr<FakeSkin> createAsset(AssetManager&, const AssetLoadRequest& request,
+                                          std::shared_ptr<std::string>) override {
+        throw std::runtime_error("bad reference in " + request.fileName);
+    }
+};
+
+}  // namespace
+
+TEST(AssetManagerLoaders, AnAssetFailingWhileBeingMadeFailsAloneAndCleanly) {
+    AssetTestFiles files;
+    files.text("skins/bad.json", "x\n");
+    files.png("img/ok.png", 4, 4);
+    LogCapture log;
+    for (bool threaded : {true, false}) {
+        AssetManager manager(std::make_shared<PrefixFileHandleResolver>(files.root()), threaded);
+        manager.setLoader<Texture>(std::make_shared<TextureLoader>(TextureLoader::headless()), "Texture");
+        manager.setLoader<FakeSkin>(std::make_shared<RefusingLoader>(), "Skin");
+        manager.load<FakeSkin>("skins/bad.json");
+        manager.load<Texture>("img/ok.png");
+        manager.finishLoading();
+        EXPECT_FALSE(manager.isLoaded<FakeSkin>("skins/bad.json"));
+        EXPECT_TRUE(manager.isLoaded<Texture>("img/ok.png"));
+        EXPECT_FLOAT_EQ(manager.getProgress(), 1.0f);
+    }
+    EXPECT_TRUE(log.contains("bad reference in skins/bad.json"));
+}

@@ -251,7 +251,9 @@ struct AssetManager::Impl {
         // e.asset goes here, on the render thread.
     }
 
-    void fail(const Key& key, const std::string& reason) {
+    void fail(const Key& failedKey, const std::string& reason) {
+        // Callers often pass a key that lives inside the entry about to be erased: keep a copy.
+        const Key key = failedKey;
         auto it = entries.find(key);
         if (it == entries.end()) return;
         Entry e = std::move(it->second);
