@@ -23,6 +23,43 @@ std::unique_ptr<Pixmap> fromDecoded(unsigned char* data, int w, int h) {
 }
 
 bool tooLarge(int w, int h) { return w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE; }
+
+// The JPEG decoder trusts the code counts of a Huffman table and writes past its 256 symbols when
+// they add up to more: walk the file's segments (and the coded data between scans) and refuse
+// such a table before decoding. False only for a table that is certainly bad.
+bool jpegTablesSane(const unsigned char* data, std::size_t size) {
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return true;
+    std::size_t i = 2;
+    while (i + 1 < size) {
+        if (data[i] != 0xFF) {
+            ++i;  // coded data after a scan, or junk the decoder reports itself
+            continue;
+        }
+        const unsigned char marker = data[i + 1];
+        if (marker == 0xFF) {
+            ++i;  // fill byte
+            continue;
+        }
+        i += 2;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (marker == 0xD9) break;
+        if (i + 1 >= size) break;
+        const std::size_t length = (std::size_t(data[i]) << 8) | data[i + 1];
+        if (length < 2) return true;
+        const std::size_t end = std::min(size, i + length);
+        if (marker == 0xC4) {
+            std::size_t t = i + 2;
+            while (t < end) {
+                std::size_t symbols = 0;
+                for (std::size_t k = 0; k < 16; ++k) symbols += t + 1 + k < size ? data[t + 1 + k] : 0;
+                if (symbols > 256) return false;
+                t += 17 + symbols;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
 }  // namespace
 
 Pixmap::Pixmap(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
@@ -44,6 +81,10 @@ std::unique_ptr<Pixmap> Pixmap::fromFile(const std::string& path) {
 std::unique_ptr<Pixmap> Pixmap::fromMemory(const unsigned char* data, std::size_t size) {
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
         Log::error("Pixmap", "No image data");
+        return nullptr;
+    }
+    if (!jpegTablesSane(data, size)) {
+        Log::error("Pixmap", "Cannot decode the image: bad Huffman table");
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
