@@ -1,5 +1,5 @@
 // The scene properties file: any text gives properties or an error; properties that were read
-// write back to text that reads as the same properties.
+// write back to text that reads back to the same text.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) std::abort();
         return 0;
     }
-    const auto again = SceneProperties::parse(SceneProperties::toText(*properties), &error);
-    if (!again || !(*again == *properties)) std::abort();
+    // Compared as text: a NaN size reads back as NaN, which never equals itself.
+    const std::string written = SceneProperties::toText(*properties);
+    const auto again = SceneProperties::parse(written, &error);
+    if (!again || SceneProperties::toText(*again) != written) std::abort();
     return 0;
 }
