@@ -13,6 +13,8 @@
 #include "KORVEL2/types/WidgetBuilder.hpp"
 #include "KORVEL2/types/WidgetType.hpp"
 #include "gdx/core/Files.hpp"
+#include "gdx/graphics/Batch.hpp"
+#include "gdx/graphics/TextureRegion.hpp"
 #include "gdx/graphics/g2d/ParticleEffect.hpp"
 #include "gdx/scenes/scene2d/ui/CheckBox.hpp"
 #include "gdx/scenes/scene2d/ui/List.hpp"
@@ -54,6 +56,64 @@ inline std::shared_ptr<gdx::ParticleEffect> loadEffect(const std::string& file, 
     });
     return effect;
 }
+
+// A batch without GL that records the rectangles drawn through it.
+class NullBatch : public gdx::Batch {
+public:
+    struct Call {
+        float x, y, width, height;
+        int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
+        const gdx::Texture* texture = nullptr;
+        gdx::Color color;
+    };
+    std::vector<Call> calls;
+
+    void begin() override { drawing = true; }
+    void end() override { drawing = false; }
+    bool isDrawing() const override { return drawing; }
+    void flush() override {}
+    void setColor(const gdx::Color& tint) override { color = tint; }
+    void setColor(float r, float g, float b, float a) override { color = gdx::Color(r, g, b, a); }
+    gdx::Color getColor() const override { return color; }
+    void setPackedColor(float packed) override { color = gdx::Color::fromFloatBits(packed); }
+    float getPackedColor() const override { return color.toFloatBits(); }
+    void draw(const gdx::TextureRegion& region, float x, float y, float width, float height) override {
+        calls.push_back({x, y, width, height, region.getRegionX(), region.getRegionY(), region.getRegionWidth(),
+                         region.getRegionHeight(), region.getTexture().get(), color});
+    }
+    void draw(const gdx::TextureRegion& region, float x, float y, float, float, float width, float height,
+              float scaleX, float scaleY, float) override {
+        calls.push_back({x, y, width * scaleX, height * scaleY, region.getRegionX(), region.getRegionY(),
+                         region.getRegionWidth(), region.getRegionHeight(), region.getTexture().get(), color});
+    }
+    void draw(const gdx::Texture& texture, float x, float y, float width, float height, int srcX, int srcY,
+              int srcWidth, int srcHeight, bool, bool) override {
+        calls.push_back({x, y, width, height, srcX, srcY, srcWidth, srcHeight, &texture, color});
+    }
+    void draw(const gdx::Texture& texture, const float* vertices, int count) override {
+        for (int i = 0; i + 20 <= count; i += 20) {
+            const float x0 = vertices[i], y0 = vertices[i + 1], x1 = vertices[i + 10], y1 = vertices[i + 11];
+            calls.push_back({x0, y0, x1 - x0, y1 - y0, 0, 0, 0, 0, &texture, color});
+        }
+    }
+    void disableBlending() override {}
+    void enableBlending() override {}
+    bool isBlendingEnabled() const override { return true; }
+    void setBlendFunction(int, int) override {}
+    int getBlendSrcFunc() const override { return 0; }
+    int getBlendDstFunc() const override { return 0; }
+    const gdx::Matrix4& getProjectionMatrix() const override { return matrix; }
+    const gdx::Matrix4& getTransformMatrix() const override { return transform; }
+    void setProjectionMatrix(const gdx::Matrix4& m) override { matrix = m; }
+    void setTransformMatrix(const gdx::Matrix4& m) override { transform = m; }
+    void setShader(gdx::ShaderProgram*) override {}
+    gdx::ShaderProgram* getShader() const override { return nullptr; }
+
+private:
+    bool drawing = false;
+    gdx::Color color{1, 1, 1, 1};
+    gdx::Matrix4 matrix, transform;
+};
 
 // Regions of exact sizes on one page, laid out in a row.
 struct RegionSpec {
