@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,20 @@ TEST(WidgetKindTables, SpecialKeysOfTheParticleAnimationAndDragTables) {
     kind.copyProperties(e, copy);
     EXPECT_EQ(copy.getName(), "fx");
     EXPECT_EQ(copy.list, e.list);
+}
+
+struct Refuses : gdx::Actor {
+    Refuses() { throw std::runtime_error("no room"); }
+};
+
+TEST(WidgetKindTables, AWidgetWhoseConstructionFailsGivesNoWidgetAndNothingEscapes) {
+    WidgetType::init();
+    tarvox_test::LogCapture log;
+    BorrowedKind borrowed;
+    registerWidgetClass<Refuses>(*borrowed.kind, &PropertyTable<Refuses>::group);
+    std::string error;
+    EXPECT_EQ(WidgetBuilder::deserialize("{class:" + borrowed.kind->getFullClassName() + ",Name:x}", &error), nullptr);
+    EXPECT_NE(error.find("no room"), std::string::npos) << error;
 }
 
 TEST_F(WidgetKinds, CopyPropertiesCopiesEveryKeyInTableOrder) {

@@ -96,7 +96,9 @@ SceneSuper::SceneSuper(const std::string& name, tarvox::app::QEVApplicationListe
     atlasManager->updateMonitors();
 }
 
-SceneSuper::~SceneSuper() = default;
+SceneSuper::~SceneSuper() {
+    if (gdx::Gdx::input().getInputProcessor() == &switchModeMultiplexer) gdx::Gdx::input().setInputProcessor(nullptr);
+}
 
 void SceneSuper::installManagers() {
     patterns::Locator::provide(std::static_pointer_cast<AtlasManager>(atlasManager));

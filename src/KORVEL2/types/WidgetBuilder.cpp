@@ -1,5 +1,6 @@
 #include "KORVEL2/types/WidgetBuilder.hpp"
 
+#include <exception>
 #include <map>
 #include <typeindex>
 
@@ -99,6 +100,17 @@ PropertyValue WidgetBuilder::getNodeValue(PropertyType type, const gdx::JsonValu
 }
 
 std::shared_ptr<gdx::Actor> WidgetBuilder::deserialize(std::string_view line, std::string* error) {
+    // Widget constructors and setters come from many classes; nothing they raise leaves here.
+    try {
+        return build(line, error);
+    } catch (const std::exception& e) {
+        return fail(error, std::string("Cannot build the widget: ") + e.what());
+    } catch (...) {
+        return fail(error, "Cannot build the widget");
+    }
+}
+
+std::shared_ptr<gdx::Actor> WidgetBuilder::build(std::string_view line, std::string* error) {
     gdx::JsonParseResult parsed = gdx::JsonReader::parse(line);
     if (!parsed.ok()) return fail(error, "Not a widget line: " + parsed.error.describe());
     const gdx::JsonValue& root = parsed.value;

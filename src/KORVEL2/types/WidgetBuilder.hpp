@@ -51,6 +51,8 @@ public:
     static gdx::JsonValue toJson(const PropertyValue& value);
 
 private:
+    static std::shared_ptr<gdx::Actor> build(std::string_view line, std::string* error);
+
     WidgetType& kind;
     ConstructorSignature signature;
 };

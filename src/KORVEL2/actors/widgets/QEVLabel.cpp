@@ -28,8 +28,10 @@ std::string fileStem(const std::string& path) {
 std::shared_ptr<gdx::BitmapFont> QEVLabel::fallbackFont() {
     if (std::shared_ptr<gdx::Skin> defaultSkin = patterns::Locator::getDefaultSkin())
         if (std::shared_ptr<gdx::BitmapFont> font = defaultSkin->find<gdx::BitmapFont>("default-font")) return font;
-    static const std::shared_ptr<gdx::BitmapFont> builtIn(gdx::BitmapFont::createDefault());
-    return builtIn;
+    // Made once and kept to the end of the run (its page may be a GL texture, which must not be
+    // released after the context is gone).
+    static const auto* builtIn = new std::shared_ptr<gdx::BitmapFont>(gdx::BitmapFont::createDefault());
+    return *builtIn;
 }
 
 gdx::Label::LabelStyle QEVLabel::makeStyle(const gdx::Skin* skin, const std::string& styleName) {
