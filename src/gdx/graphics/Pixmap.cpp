@@ -28,8 +28,10 @@ bool tooLarge(int w, int h) { return w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX
 // they add up to more: walk the file's segments (and the coded data between scans) and refuse
 // such a table before decoding. False only for a table that is certainly bad.
 bool jpegTablesSane(const unsigned char* data, std::size_t size) {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return true;
-    std::size_t i = 2;
+    std::size_t i = 0;
+    while (i < size && data[i] == 0xFF) ++i;  // the decoder skips fill bytes before the start marker too
+    if (i == 0 || i >= size || data[i] != 0xD8) return true;
+    ++i;
     while (i + 1 < size) {
         if (data[i] != 0xFF) {
             ++i;  // coded data after a scan, or junk the decoder reports itself
