@@ -97,6 +97,7 @@ TEST(JsonMinimal, StringValuesAreQuotedOnlyWhereNeeded) {
         {"two\nlines", "two\\nlines"},
         {"123", "123"},
         {"atlas/region", "atlas/region"},
+        {"\xEF\xBB\xBFmark", "\"\xEF\xBB\xBFmark\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JsonWriter::quoteValue(c.value), c.written) << c.value;
@@ -106,6 +107,13 @@ TEST(JsonMinimal, StringValuesAreQuotedOnlyWhereNeeded) {
         JsonValue back = parseOk(JsonWriter::toText(arr));
         ASSERT_EQ(back.size(), 1u);
         EXPECT_EQ(back.get(std::size_t{0})->asString(), c.value);
+    }
+}
+
+TEST(JsonMinimal, AWholeDocumentStartingWithAByteOrderMarkReadsBack) {
+    for (const char* text : {"\xEF\xBB\xBF", "\xEF\xBB\xBFtitle"}) {
+        const JsonValue value(text);
+        EXPECT_EQ(parseOk(JsonWriter::toText(value)).asString(), text);
     }
 }
 

@@ -115,7 +115,8 @@ std::string JsonWriter::quoteValue(std::string_view text, JsonOutputType type) {
     std::string e = escape(text, type);
     if (type == JsonOutputType::Minimal && !text.empty() && text != "true" && text != "false" && text != "null" &&
         !contains(text, "//") && !contains(text, "/*") && text.back() != ' ' &&
-        text.find_first_of(",}]") == std::string_view::npos && !readsAsSingleQuoted(e)) {
+        text.find_first_of(",}]") == std::string_view::npos && !readsAsSingleQuoted(e) &&
+        !text.starts_with("\xEF\xBB\xBF")) {  // a leading byte-order mark would be dropped on reading
         const char first = text.front();
         if (first != '"' && first != ':' && first != ',' && first != '{' && first != '[' && first != ']' &&
             first != '/' && first != ' ') {
