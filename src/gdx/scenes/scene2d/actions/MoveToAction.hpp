@@ -1,15 +1,15 @@
 #pragma once
 
-#include "gdx/scenes/scene2d/actions/TemporalAction.hpp"
+#include "gdx/scenes/scene2d/actions/TwoValueToAction.hpp"
 #include "gdx/utils/Align.hpp"
 
 namespace gdx {
 
 // Moves the target so that its alignment point (bottom left by default) reaches a position.
-class MoveToAction : public TemporalAction {
+class MoveToAction : public TwoValueToAction {
 public:
     void reset() override {
-        TemporalAction::reset();
+        TwoValueToAction::reset();
         alignment_ = Align::bottomLeft;
     }
 
@@ -40,7 +40,6 @@ protected:
     void update(float percent) override;
 
 private:
-    float startX_ = 0, startY_ = 0, endX_ = 0, endY_ = 0;
     int alignment_ = Align::bottomLeft;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gdx/scenes/scene2d/actions/TemporalAction.hpp"
+#include "gdx/scenes/scene2d/actions/TwoValueToAction.hpp"
 
 namespace gdx {
 
 // Scales the target to a scale.
-class ScaleToAction : public TemporalAction {
+class ScaleToAction : public TwoValueToAction {
 public:
     void setScale(float x, float y) {
         endX_ = x;
@@ -19,9 +19,6 @@ public:
 protected:
     void begin() override;
     void update(float percent) override;
-
-private:
-    float startX_ = 0, startY_ = 0, endX_ = 0, endY_ = 0;
 };
 
 }  // namespace gdx

@@ -15,16 +15,7 @@ void SizeToAction::update(float percent) {
     Actor* target = getTarget();
     if (target == nullptr) return;
     float x, y;
-    if (percent == 0) {
-        x = startX_;
-        y = startY_;
-    } else if (percent == 1) {
-        x = endX_;
-        y = endY_;
-    } else {
-        x = startX_ + (endX_ - startX_) * percent;
-        y = startY_ + (endY_ - startY_) * percent;
-    }
+    valuesAt(percent, x, y);
     target->setSize(x, y);
 }
 
