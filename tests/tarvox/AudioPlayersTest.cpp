@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "LogCapture.hpp"
+#include "common/LogCapture.hpp"
 #include "TempTree.hpp"
 #include "gdx/audio/Audio.hpp"
 #include "gdx/audio/Music.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeAssets.hpp"
-#include "LogCapture.hpp"
+#include "common/LogCapture.hpp"
 #include "TempTree.hpp"
 #include "gdx/core/Files.hpp"
 #include "tarvox/resources/managers/AtlasManager.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
+#include "common/LogCapture.hpp"
 #include "TempTree.hpp"
 #include "gdx/core/Files.hpp"
 #include "gdx/core/JsonWriter.hpp"

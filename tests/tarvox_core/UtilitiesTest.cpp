@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.hpp"
+#include "common/LogCapture.hpp"
 #include "gdx/graphics/TextureRegion.hpp"
 #include "tarvox/extra/Animation.hpp"
 #include "tarvox/extra/LRUCache.hpp"
