@@ -2,6 +2,8 @@
 // game and the service hub in a window.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -119,11 +121,13 @@ public:
     void render() override {
         DesktopGame::render();
         ++frames;
-        if (frames > 3000) gameHub->terminateNow();
+        // Never hang the test run.
+        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(60)) gameHub->terminateNow();
         if (hook) hook(*this);
     }
     std::function<void(ProbeGame&)> hook;
     int frames = 0;
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 glimmerfolds::desktop::FallbackScene* fallback(ProbeGame& g) {
@@ -184,7 +188,7 @@ TEST(StartupRun, TheGameStartsThroughTheDesktopGameShowsTheSplashAndQuits) {
         };
         tarvox::app::desktop::QEVDesktopApplicationListener application(game, window);
         status = application.run();
-        EXPECT_LT(game.frames, 3000);
+        EXPECT_LT(std::chrono::steady_clock::now() - game.started, std::chrono::seconds(60));
     }
     gdx::Files::setInternalRoot(previousRoot);
     if (previousHome) ::setenv("HOME", previousHome->c_str(), 1);

@@ -1,6 +1,7 @@
 #pragma once
 // Test scenes and a test game for driving the real scene manager under a GL context.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -276,13 +277,15 @@ public:
         window.graphics().setDeltaTime(delta);
         game->render();
     }
-    // Runs frames until the predicate holds; the number of frames run, or -1 after max frames.
-    int runUntil(const std::function<bool()>& done, int max = 600) {
-        for (int i = 1; i <= max; ++i) {
+    // Runs frames until the predicate holds; the number of frames run, or -1 when it still does not
+    // hold after the given seconds (assets load on their own thread, at their own speed).
+    int runUntil(const std::function<bool()>& done, double seconds = 60) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 1;; ++i) {
             frame();
             if (done()) return i;
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) return -1;
         }
-        return -1;
     }
     ISceneManager& scenes() { return *game->gameHub->scenes; }
     GameHub& hub() { return *game->gameHub; }
