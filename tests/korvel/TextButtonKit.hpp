@@ -13,6 +13,7 @@
 #include "KORVEL2/types/WidgetBuilder.hpp"
 #include "KORVEL2/types/WidgetType.hpp"
 #include "gdx/core/Files.hpp"
+#include "gdx/core/Log.hpp"
 #include "gdx/graphics/Batch.hpp"
 #include "gdx/graphics/TextureRegion.hpp"
 #include "gdx/graphics/g2d/ParticleEffect.hpp"
@@ -25,13 +26,38 @@
 #include "gdx/scenes/scene2d/ui/Window.hpp"
 #include "gdx/scenes/scene2d/utils/TextureRegionDrawable.hpp"
 #include "korvel/KorvelFixture.hpp"
-#include "tarvox/LogCapture.hpp"
 #include "tarvox/resources/managers/ParticleEffectManager.hpp"
 
 namespace korvel_test {
 
 inline const std::string kWidgets = "com.mossgate.KORVEL2.actors.widgets.";
 inline const std::string kWidgets2Data = std::string(GLIMMER_TEST_DATA) + "/korvel/widgets2";
+
+// Keeps every log message while it lives.
+class LogLines {
+public:
+    LogLines() : previous(gdx::Log::level()) {
+        gdx::Log::setLevel(gdx::LogLevel::Debug);
+        gdx::Log::setSink([this](gdx::LogLevel, std::string_view, std::string_view message) {
+            messages.emplace_back(message);
+        });
+    }
+    ~LogLines() {
+        gdx::Log::setSink({});
+        gdx::Log::setLevel(previous);
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    bool containsText(const std::string& part) const {
+        for (const std::string& m : messages)
+            if (m.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> messages;
+
+private:
+    gdx::LogLevel previous;
+};
 
 class HandParticleManager : public tarvox::resources::managers::ParticleEffectManager {
 public:
@@ -229,7 +255,7 @@ protected:
 
     std::shared_ptr<gdx::TextureAtlas> skinAtlas;
     std::shared_ptr<HandParticleManager> particles;
-    tarvox_test::LogCapture log;
+    LogLines log;
 };
 
 }  // namespace korvel_test
