@@ -1,5 +1,6 @@
 #include "glimmerfolds/QEVGame.hpp"
 
+#include "KORVEL2/types/WidgetType.hpp"
 #include "gdx/core/Log.hpp"
 #include "glimmerfolds/desktop/FallbackScene.hpp"
 #include "tarvox/app/BuildConfig.hpp"
@@ -18,7 +19,8 @@ void QEVGame::registerScenes() {
 }
 
 void QEVGame::registerWidgetKinds() {
-    // The toolkit's widget kinds register here once the toolkit provides them.
+    // A kind that cannot record its signature is reported there; start-up goes on.
+    KORVEL2::types::WidgetType::init();
 }
 
 void QEVGame::create() {
