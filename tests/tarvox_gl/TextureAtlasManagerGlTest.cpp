@@ -12,7 +12,7 @@
 #include "gdx/graphics/g2d/BitmapFont.hpp"
 #include "gdx/graphics/g2d/ParticleEffect.hpp"
 #include "gdx/graphics/g2d/TextureAtlas.hpp"
-#include "tarvox/LogCapture.hpp"
+#include "common/LogCapture.hpp"
 #include "tarvox/TempTree.hpp"
 #include "tarvox/app/assets/Assets.hpp"
 #include "tarvox/filesystemmonitor/SimpleMonitor.hpp"
