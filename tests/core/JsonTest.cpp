@@ -98,6 +98,9 @@ TEST(JsonMinimal, StringValuesAreQuotedOnlyWhereNeeded) {
         {"123", "123"},
         {"atlas/region", "atlas/region"},
         {"\xEF\xBB\xBFmark", "\"\xEF\xBB\xBFmark\""},
+        {"'':", "\"'':\""},
+        {"'a': b", "\"'a': b\""},
+        {"'Tis so", "'Tis so"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JsonWriter::quoteValue(c.value), c.written) << c.value;
@@ -115,6 +118,22 @@ TEST(JsonMinimal, AWholeDocumentStartingWithAByteOrderMarkReadsBack) {
         const JsonValue value(text);
         EXPECT_EQ(parseOk(JsonWriter::toText(value)).asString(), text);
     }
+}
+
+TEST(JsonMinimal, ApostrophesThatWouldJoinTwoTokensAreQuoted) {
+    JsonValue object = JsonValue::object();
+    object.add("'", JsonValue("'"));
+    JsonValue list = JsonValue::array();
+    list.add(JsonValue("'a"));
+    list.add(JsonValue("b'"));
+    for (const JsonValue& tree : {object, list}) {
+        const std::string text = JsonWriter::toText(tree);
+        EXPECT_EQ(parseOk(text), tree) << text;
+    }
+    // Lone apostrophes that cannot join anything stay bare.
+    JsonValue alone = JsonValue::object();
+    alone.add("t", JsonValue("'Tis so"));
+    EXPECT_EQ(JsonWriter::toText(alone), "{t:'Tis so}");
 }
 
 TEST(JsonMinimal, NamesAreQuotedOnlyWhereNeeded) {

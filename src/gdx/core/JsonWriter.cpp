@@ -1,5 +1,7 @@
 #include "gdx/core/JsonWriter.hpp"
 
+#include "gdx/core/JsonReader.hpp"
+
 #include <cmath>
 
 #include "gdx/core/Log.hpp"
@@ -47,19 +49,32 @@ std::string quoted(const std::string& escaped) {
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // True when bare text beginning with an apostrophe would be read back as a single-quoted string:
-// its first unescaped closing apostrophe ends the text (blanks aside).
+// its first unescaped closing apostrophe is followed (blanks aside) by the end of the text or by
+// what ends a token there (",", "}", "]", ":", a line break or a comment), as the reader decides.
 bool readsAsSingleQuoted(std::string_view escaped) {
     if (escaped.empty() || escaped[0] != '\'') return false;
     std::size_t i = 1;
     while (i < escaped.size() && escaped[i] != '\'') i += escaped[i] == '\\' ? 2 : 1;
     if (i >= escaped.size()) return false;
-    for (++i; i < escaped.size(); ++i) {
-        if (escaped[i] != ' ' && escaped[i] != '\t') return false;
+    for (++i; i < escaped.size() && (escaped[i] == ' ' || escaped[i] == '\t'); ++i) {
     }
-    return true;
+    if (i >= escaped.size()) return true;
+    const char c = escaped[i];
+    if (c == ',' || c == '}' || c == ']' || c == ':' || c == '\n' || c == '\r') return true;
+    return c == '/' && i + 1 < escaped.size() && (escaped[i + 1] == '/' || escaped[i + 1] == '*');
 }
 
-void writeTree(std::string& out, const JsonValue& v, JsonOutputType type) {
+// A bare name or value that begins with an apostrophe can be read as the start of a single-quoted
+// string running on into the text after it; quoteApostrophes quotes every such one.
+std::string bareSafe(std::string text, std::string_view raw, JsonOutputType type, bool quoteApostrophes, bool& apostrophe) {
+    if (!text.empty() && text[0] == '\'') {
+        apostrophe = true;
+        if (quoteApostrophes) return quoted(escape(raw, type));
+    }
+    return text;
+}
+
+void writeTree(std::string& out, const JsonValue& v, JsonOutputType type, bool quoteApostrophes, bool& apostrophe) {
     switch (v.type()) {
         case JsonValue::Type::Object: {
             out.push_back('{');
@@ -67,9 +82,9 @@ void writeTree(std::string& out, const JsonValue& v, JsonOutputType type) {
             for (const JsonValue& c : v.children()) {
                 if (!first) out.push_back(',');
                 first = false;
-                out.append(JsonWriter::quoteName(c.name(), type));
+                out.append(bareSafe(JsonWriter::quoteName(c.name(), type), c.name(), type, quoteApostrophes, apostrophe));
                 out.push_back(':');
-                writeTree(out, c, type);
+                writeTree(out, c, type, quoteApostrophes, apostrophe);
             }
             out.push_back('}');
             break;
@@ -80,12 +95,15 @@ void writeTree(std::string& out, const JsonValue& v, JsonOutputType type) {
             for (const JsonValue& c : v.children()) {
                 if (!first) out.push_back(',');
                 first = false;
-                writeTree(out, c, type);
+                writeTree(out, c, type, quoteApostrophes, apostrophe);
             }
             out.push_back(']');
             break;
         }
-        case JsonValue::Type::String: out.append(JsonWriter::quoteValue(v.stringValue(), type)); break;
+        case JsonValue::Type::String:
+            out.append(bareSafe(JsonWriter::quoteValue(v.stringValue(), type), v.stringValue(), type, quoteApostrophes,
+                                apostrophe));
+            break;
         case JsonValue::Type::Double:
         case JsonValue::Type::Long:
             if (type == JsonOutputType::Json && v.isDouble() && !std::isfinite(v.doubleValue())) {
@@ -97,6 +115,21 @@ void writeTree(std::string& out, const JsonValue& v, JsonOutputType type) {
         case JsonValue::Type::Boolean: out.append(v.booleanValue() ? "true" : "false"); break;
         case JsonValue::Type::Null: out.append("null"); break;
     }
+}
+
+// The same tree, leaves compared by their text (a bare "8" reads back as the number 8, by design).
+bool sameText(const JsonValue& a, const JsonValue& b) {
+    if (a.name() != b.name() || a.type() != b.type()) {
+        if (a.name() != b.name() || !a.isValue() || !b.isValue() || a.isNull() || b.isNull()) return false;
+    }
+    if (!a.isValue()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!sameText(a.children()[i], b.children()[i])) return false;
+        }
+        return true;
+    }
+    return a.isNull() || a.asString() == b.asString();
 }
 
 }  // namespace
@@ -128,7 +161,16 @@ std::string JsonWriter::quoteValue(std::string_view text, JsonOutputType type) {
 
 std::string JsonWriter::toText(const JsonValue& value, JsonOutputType type) {
     std::string out;
-    writeTree(out, value, type);
+    bool apostrophe = false;
+    writeTree(out, value, type, false, apostrophe);
+    if (apostrophe) {
+        // Check that the text reads back as written; when an apostrophe joins two tokens, quote them.
+        const JsonParseResult back = JsonReader::parse(out);
+        if (!back.ok() || !sameText(back.value, value)) {
+            out.clear();
+            writeTree(out, value, type, true, apostrophe);
+        }
+    }
     return out;
 }
 
@@ -193,7 +235,8 @@ JsonWriter& JsonWriter::array(std::string_view n) { return name(n).array(); }
 
 JsonWriter& JsonWriter::value(const JsonValue& v) {
     if (!beforeValue()) return *this;
-    writeTree(out_, v, type_);
+    bool apostrophe = false;
+    writeTree(out_, v, type_, false, apostrophe);
     return *this;
 }
 
