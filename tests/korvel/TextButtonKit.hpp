@@ -178,7 +178,7 @@ protected:
                                     {"window", 120, 90}});
         for (const char* name : {"button-up", "button-down", "check-on", "check-off", "pane", "knob", "track",
                                  "textfield", "cursor", "selection", "window"})
-            skin->add<gdx::Drawable>(name, drawable(name));
+            skin->add<gdx::Drawable>(name, withName(drawable(name), name));
 
         auto button = std::make_shared<gdx::Button::ButtonStyle>(skinDrawable("button-up"), skinDrawable("button-down"),
                                                                  nullptr);
@@ -242,6 +242,10 @@ protected:
         const gdx::AtlasRegion* r = skinAtlas->findRegion(region);
         EXPECT_TRUE(r) << region;
         return std::make_shared<gdx::TextureRegionDrawable>(*r);
+    }
+    static std::shared_ptr<gdx::Drawable> withName(std::shared_ptr<gdx::Drawable> d, const std::string& name) {
+        d->setName(name);
+        return d;
     }
     std::shared_ptr<gdx::Drawable> skinDrawable(const std::string& name) { return skin->find<gdx::Drawable>(name); }
 
