@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -62,6 +64,33 @@ bool jpegTablesSane(const unsigned char* data, std::size_t size) {
     }
     return true;
 }
+
+// The PNG decoder copies an empty image-data chunk through a null buffer when it comes before any
+// image data. Empty chunks carry nothing: give the decoder a copy without them (false when there
+// are none to drop).
+bool dropLeadingEmptyPngData(const unsigned char* data, std::size_t size, std::vector<unsigned char>& out) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size < 8 || std::memcmp(data, signature, 8) != 0) return false;
+    std::vector<std::pair<std::size_t, std::size_t>> drop;  // offset, length of each chunk to drop
+    std::size_t i = 8;
+    while (i + 12 <= size) {
+        const std::size_t length = (std::size_t(data[i]) << 24) | (std::size_t(data[i + 1]) << 16) |
+                                   (std::size_t(data[i + 2]) << 8) | data[i + 3];
+        const bool imageData = std::memcmp(data + i + 4, "IDAT", 4) == 0;
+        if (imageData && length > 0) break;
+        if (imageData) drop.emplace_back(i, 12);
+        if (length > size - i - 12) break;
+        i += 12 + length;
+    }
+    if (drop.empty()) return false;
+    out.assign(data, data + drop.front().first);
+    for (std::size_t k = 0; k < drop.size(); ++k) {
+        const std::size_t from = drop[k].first + drop[k].second;
+        const std::size_t to = k + 1 < drop.size() ? drop[k + 1].first : size;
+        out.insert(out.end(), data + from, data + to);
+    }
+    return true;
+}
 }  // namespace
 
 Pixmap::Pixmap(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
@@ -84,6 +113,11 @@ std::unique_ptr<Pixmap> Pixmap::fromMemory(const unsigned char* data, std::size_
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
         Log::error("Pixmap", "No image data");
         return nullptr;
+    }
+    std::vector<unsigned char> cleaned;
+    if (dropLeadingEmptyPngData(data, size, cleaned)) {
+        data = cleaned.data();
+        size = cleaned.size();
     }
     if (!jpegTablesSane(data, size)) {
         Log::error("Pixmap", "Cannot decode the image: bad Huffman table");
