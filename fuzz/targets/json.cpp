@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (r.empty) return 0;
-    // Strict JSON keeps every type; the minimal form keeps every text.
+    // Both forms keep every text (strict JSON writes an infinite or NaN number as a string).
     const gdx::JsonParseResult strict = gdx::JsonReader::parse(gdx::JsonWriter::toText(r.value, gdx::JsonOutputType::Json), 64);
-    if (!strict.ok() || !(strict.value == r.value)) std::abort();
+    if (!strict.ok() || !sameText(strict.value, r.value)) std::abort();
     const gdx::JsonParseResult minimal = gdx::JsonReader::parse(gdx::JsonWriter::toText(r.value), 64);
     if (!minimal.ok() || !sameText(minimal.value, r.value)) std::abort();
     return 0;
