@@ -8,7 +8,7 @@
 
 #include "gdx/core/Color.hpp"
 #include "gdx/core/Matrix4.hpp"
-#include "gdx/graphics/Batch.hpp"
+#include "common/StateBatch.hpp"
 #include "gdx/scenes/scene2d/Actor.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
 #include "gdx/scenes/scene2d/Stage.hpp"
@@ -57,48 +57,14 @@ inline std::shared_ptr<gdx::Group> makeGroup(const std::string& name, float x, f
 }
 
 // A batch that draws nothing and remembers its matrices and colour.
-class NullBatch : public gdx::Batch {
+class NullBatch : public StateBatch {
 public:
     int transformChanges = 0;
 
-    void begin() override { drawing_ = true; }
-    void end() override { drawing_ = false; }
-    bool isDrawing() const override { return drawing_; }
-    void flush() override {}
-    void setColor(const gdx::Color& tint) override { color_ = tint; }
-    void setColor(float r, float g, float b, float a) override { color_ = gdx::Color(r, g, b, a); }
-    gdx::Color getColor() const override { return color_; }
-    void setPackedColor(float packed) override { color_ = gdx::Color::fromFloatBits(packed); }
-    float getPackedColor() const override { return color_.toFloatBits(); }
-    void draw(const gdx::TextureRegion&, float, float, float, float) override {}
-    void draw(const gdx::TextureRegion&, float, float, float, float, float, float, float, float, float) override {}
-    void draw(const gdx::Texture&, float, float, float, float, int, int, int, int, bool, bool) override {}
-    void draw(const gdx::Texture&, const float*, int) override {}
-    void disableBlending() override { blending_ = false; }
-    void enableBlending() override { blending_ = true; }
-    bool isBlendingEnabled() const override { return blending_; }
-    void setBlendFunction(int s, int d) override {
-        src_ = s;
-        dst_ = d;
-    }
-    int getBlendSrcFunc() const override { return src_; }
-    int getBlendDstFunc() const override { return dst_; }
-    const gdx::Matrix4& getProjectionMatrix() const override { return projection_; }
-    const gdx::Matrix4& getTransformMatrix() const override { return transform_; }
-    void setProjectionMatrix(const gdx::Matrix4& m) override { projection_ = m; }
     void setTransformMatrix(const gdx::Matrix4& m) override {
-        transform_ = m;
+        StateBatch::setTransformMatrix(m);
         transformChanges++;
     }
-    void setShader(gdx::ShaderProgram* s) override { shader_ = s; }
-    gdx::ShaderProgram* getShader() const override { return shader_; }
-
-private:
-    bool drawing_ = false, blending_ = true;
-    int src_ = GL_SRC_ALPHA_, dst_ = GL_ONE_MINUS_SRC_ALPHA_;
-    gdx::Color color_{1, 1, 1, 1};
-    gdx::Matrix4 projection_, transform_;
-    gdx::ShaderProgram* shader_ = nullptr;
 };
 
 // What a probe actor saw when it was drawn: its bottom left corner and its top right corner after

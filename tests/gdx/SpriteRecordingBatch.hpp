@@ -2,19 +2,16 @@
 
 #include <vector>
 
-#include "gdx/graphics/Batch.hpp"
-#include "gdx/graphics/Texture.hpp"
-#include "gdx/graphics/TextureRegion.hpp"
+#include "common/StateBatch.hpp"
 
 // Records the quads drawn through it (headless stand-in for the sprite batch).
-class SpriteRecordingBatch : public gdx::Batch {
+class SpriteRecordingBatch : public StateBatch {
 public:
     struct Call {
         const gdx::Texture* texture;
         std::vector<float> vertices;
     };
     std::vector<Call> calls;
-    gdx::Color color{1, 1, 1, 1};
 
     // Quads over all calls: 20 floats each.
     std::vector<std::vector<float>> quads() const {
@@ -25,15 +22,6 @@ public:
         return out;
     }
 
-    void begin() override { drawing_ = true; }
-    void end() override { drawing_ = false; }
-    bool isDrawing() const override { return drawing_; }
-    void flush() override {}
-    void setColor(const gdx::Color& tint) override { color = tint; }
-    void setColor(float r, float g, float b, float a) override { color = gdx::Color(r, g, b, a); }
-    gdx::Color getColor() const override { return color; }
-    void setPackedColor(float packed) override { color = gdx::Color::fromFloatBits(packed); }
-    float getPackedColor() const override { return color.toFloatBits(); }
     void draw(const gdx::TextureRegion& region, float x, float y, float w, float h) override {
         draw(region, x, y, 0, 0, w, h, 1, 1, 0);
     }
@@ -51,22 +39,4 @@ public:
     void draw(const gdx::Texture& texture, const float* vertices, int count) override {
         calls.push_back({&texture, std::vector<float>(vertices, vertices + count)});
     }
-    void disableBlending() override { blending_ = false; }
-    void enableBlending() override { blending_ = true; }
-    bool isBlendingEnabled() const override { return blending_; }
-    void setBlendFunction(int s, int d) override { src_ = s; dst_ = d; }
-    int getBlendSrcFunc() const override { return src_; }
-    int getBlendDstFunc() const override { return dst_; }
-    const gdx::Matrix4& getProjectionMatrix() const override { return projection_; }
-    const gdx::Matrix4& getTransformMatrix() const override { return transform_; }
-    void setProjectionMatrix(const gdx::Matrix4& m) override { projection_ = m; }
-    void setTransformMatrix(const gdx::Matrix4& m) override { transform_ = m; }
-    void setShader(gdx::ShaderProgram* shader) override { shader_ = shader; }
-    gdx::ShaderProgram* getShader() const override { return shader_; }
-
-private:
-    bool drawing_ = false, blending_ = true;
-    int src_ = GL_SRC_ALPHA_, dst_ = GL_ONE_MINUS_SRC_ALPHA_;
-    gdx::Matrix4 projection_, transform_;
-    gdx::ShaderProgram* shader_ = nullptr;
 };
