@@ -9,32 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/TempFolder.hpp"
 #include "gdx/graphics/Pixmap.hpp"
 
 // Writes a small asset tree (images, an atlas, a font, effects, sounds) into a fresh temporary
 // folder, removed again at the end.
-class AssetTestFiles {
+class AssetTestFiles : public TempFolder {
 public:
-    AssetTestFiles() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("glimmer-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~AssetTestFiles() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    AssetTestFiles(const AssetTestFiles&) = delete;
-    AssetTestFiles& operator=(const AssetTestFiles&) = delete;
-
-    std::string root() const { return root_.string(); }
-    std::string path(const std::string& name) const { return (root_ / name).string(); }
-
-    void text(const std::string& name, const std::string& contents) const {
-        std::filesystem::create_directories((root_ / name).parent_path());
-        std::ofstream(root_ / name, std::ios::binary) << contents;
-    }
+    AssetTestFiles() : TempFolder("glimmer-assets-") {}
 
     void png(const std::string& name, int width, int height) const {
         std::filesystem::create_directories((root_ / name).parent_path());
@@ -80,26 +62,13 @@ public:
     // An atlas "<folder>/<name>.atlas" with one page "<name>.png" (32 x 32) and the given regions,
     // each 8 x 8 side by side.
     void atlas(const std::string& folder, const std::string& name, const std::vector<std::string>& regions) const {
-        std::string t = "\n" + name + ".png\nsize: 32, 32\nformat: RGBA8888\nfilter: Linear, Linear\nrepeat: none\n";
-        int x = 0;
-        for (const auto& r : regions) {
-            t += r + "\n  rotate: false\n  xy: " + std::to_string(x) +
-                 ", 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
-            x += 8;
-        }
-        text(folder + "/" + name + ".atlas", t);
+        text(folder + "/" + name + ".atlas", atlasText(name, regions));
         png(folder + "/" + name + ".png", 32, 32);
     }
 
     // A one-glyph BMFont "<folder>/<name>.fnt" with the page "<page>".
     void font(const std::string& folder, const std::string& name, const std::string& page, bool writePage = true) const {
-        text(folder + "/" + name + ".fnt",
-             "info face=\"T\" size=8 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-             "padding=0,0,0,0 spacing=1,1\n"
-             "common lineHeight=10 base=8 scaleW=16 scaleH=16 pages=1 packed=0\n"
-             "page id=0 file=\"" + page + "\"\n"
-             "chars count=1\n"
-             "char id=65 x=0 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=6 page=0 chnl=0\n");
+        text(folder + "/" + name + ".fnt", fontText(page));
         if (writePage) png(folder + "/" + page, 16, 16);
     }
 
@@ -116,11 +85,4 @@ public:
         for (const auto& i : images) t += i + "\n";
         text(name, t + "\n");
     }
-
-private:
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-    std::filesystem::path root_;
 };

@@ -12,36 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "common/TempFolder.hpp"
 
 namespace tarvox_test {
 
 // A fresh temporary folder for one test, removed at the end, with writers for small files of
 // the kinds the framework loads.
-class TempTree {
+class TempTree : public TempFolder {
 public:
-    TempTree() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("tarvox-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~TempTree() {
-        std::error_code ec;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempTree(const TempTree&) = delete;
-    TempTree& operator=(const TempTree&) = delete;
+    TempTree() : TempFolder("tarvox-test-") {}
 
-    std::string root() const { return root_.string(); }
-    std::string path(const std::string& name) const { return (root_ / name).string(); }
     bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
 
-    void text(const std::string& name, const std::string& contents) const {
-        std::filesystem::create_directories((root_ / name).parent_path());
-        std::ofstream(root_ / name, std::ios::binary) << contents;
-    }
     std::string read(const std::string& name) const {
         std::ifstream in(root_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -143,31 +125,15 @@ public:
 
     // An atlas "<folder>/<name>.atlas" with one 32 x 32 page "<name>.png" and 8 x 8 regions side by side.
     void atlas(const std::string& folder, const std::string& name, const std::vector<std::string>& regions) const {
-        std::string t = "\n" + name + ".png\nsize: 32, 32\nformat: RGBA8888\nfilter: Linear, Linear\nrepeat: none\n";
-        int x = 0;
-        for (const auto& r : regions) {
-            t += r + "\n  rotate: false\n  xy: " + std::to_string(x) +
-                 ", 0\n  size: 8, 8\n  orig: 8, 8\n  offset: 0, 0\n  index: -1\n";
-            x += 8;
-        }
-        text(folder + "/" + name + ".atlas", t);
+        text(folder + "/" + name + ".atlas", atlasText(name, regions));
         png(folder + "/" + name + ".png", 32, 32);
     }
 
     // A one-glyph BMFont with its 16 x 16 page beside it.
     void font(const std::string& name, const std::string& page) const {
-        text(name,
-             "info face=\"T\" size=8 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
-             "padding=0,0,0,0 spacing=1,1\n"
-             "common lineHeight=10 base=8 scaleW=16 scaleH=16 pages=1 packed=0\n"
-             "page id=0 file=\"" + page + "\"\n"
-             "chars count=1\n"
-             "char id=65 x=0 y=0 width=5 height=8 xoffset=0 yoffset=0 xadvance=6 page=0 chnl=0\n");
+        text(name, fontText(page));
         png((std::filesystem::path(name).parent_path() / page).string(), 16, 16);
     }
-
-private:
-    std::filesystem::path root_;
 };
 
 }  // namespace tarvox_test
