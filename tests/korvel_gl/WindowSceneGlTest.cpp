@@ -49,8 +49,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(window && window->ok()) << "no GL window: " << (window ? window->error() : "");
         KorvelTest::SetUp();
-        gdx::Gdx::setGraphics(&graphics);
+        // Frame times of our own; the window's size for the scroll pane's clipping.
+        graphics.setSize(W, H);
+        graphics.setBackBufferSize(W, H);
         graphics.setDeltaTime(1 / 60.0f);
+        gdx::Gdx::setGraphics(&graphics);
 
         // One page of plain colours: blue "up", red "down", green "panel", grey "bar", yellow
         // "knob", a white particle dot and two magenta animation frames.
@@ -74,7 +77,6 @@ protected:
         particles = std::make_shared<korvel_test::HandParticleManager>();
         KORVEL2::patterns::Locator::provide(
             std::static_pointer_cast<tarvox::resources::managers::ParticleEffectManager>(particles));
-        auto dot = std::make_shared<gdx::ParticleEffect>();
         particles->put("glow", withDot("glow.fx"));
         particles->put("spark", withDot("spark.fx"));
 
@@ -358,6 +360,10 @@ TEST_F(EveryKindSceneGl, TypingIntoTheFieldAndSelectingInTheListInsideTheScrollP
     pump();
     EXPECT_EQ(list.getSelectedIndex(), 2);
     EXPECT_EQ(changes, 1);
+    // The selected item shows its red selection inside the pane, under the pointer.
+    frame();
+    EXPECT_GT(pixel(220, y).r, 200);
+    EXPECT_LT(pixel(220, y).g, 50);
     // Scrolled to the bottom, the same place holds a later item.
     pane.setScrollPercentY(1);
     pane.updateVisualScroll();
