@@ -65,31 +65,37 @@ bool jpegTablesSane(const unsigned char* data, std::size_t size) {
     return true;
 }
 
-// The PNG decoder copies an empty image-data chunk through a null buffer when it comes before any
-// image data. Empty chunks carry nothing: give the decoder a copy without them (false when there
-// are none to drop).
-bool dropLeadingEmptyPngData(const unsigned char* data, std::size_t size, std::vector<unsigned char>& out) {
+// Two faults of the PNG decoder met before it decodes: it copies an empty image-data chunk through
+// a null buffer when that comes before any image data, and it reserves the whole length an
+// image-data chunk claims (up to 2 GB) before finding the file too short for it. Empty chunks carry
+// nothing: the decoder gets a copy without them. A chunk longer than the file fails decoding anyway,
+// so such a file is refused at once.
+enum class PngCheck { Fine, Cleaned, Refused };
+
+PngCheck checkPngChunks(const unsigned char* data, std::size_t size, std::vector<unsigned char>& out) {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (size < 8 || std::memcmp(data, signature, 8) != 0) return false;
-    std::vector<std::pair<std::size_t, std::size_t>> drop;  // offset, length of each chunk to drop
+    if (size < 8 || std::memcmp(data, signature, 8) != 0) return PngCheck::Fine;
+    std::vector<std::size_t> drop;  // offsets of the empty chunks to drop
+    bool seenData = false;
     std::size_t i = 8;
-    while (i + 12 <= size) {
+    while (i + 8 <= size) {
         const std::size_t length = (std::size_t(data[i]) << 24) | (std::size_t(data[i + 1]) << 16) |
                                    (std::size_t(data[i + 2]) << 8) | data[i + 3];
         const bool imageData = std::memcmp(data + i + 4, "IDAT", 4) == 0;
-        if (imageData && length > 0) break;
-        if (imageData) drop.emplace_back(i, 12);
-        if (length > size - i - 12) break;
+        if (imageData && length > size - i - 8) return PngCheck::Refused;
+        if (imageData && length == 0 && !seenData && i + 12 <= size) drop.push_back(i);
+        if (imageData && length > 0) seenData = true;
+        if (std::memcmp(data + i + 4, "IEND", 4) == 0 || length > size - i - 8) break;
         i += 12 + length;
     }
-    if (drop.empty()) return false;
-    out.assign(data, data + drop.front().first);
+    if (drop.empty()) return PngCheck::Fine;
+    out.assign(data, data + drop.front());
     for (std::size_t k = 0; k < drop.size(); ++k) {
-        const std::size_t from = drop[k].first + drop[k].second;
-        const std::size_t to = k + 1 < drop.size() ? drop[k + 1].first : size;
+        const std::size_t from = drop[k] + 12;
+        const std::size_t to = k + 1 < drop.size() ? drop[k + 1] : size;
         out.insert(out.end(), data + from, data + to);
     }
-    return true;
+    return PngCheck::Cleaned;
 }
 }  // namespace
 
@@ -115,9 +121,13 @@ std::unique_ptr<Pixmap> Pixmap::fromMemory(const unsigned char* data, std::size_
         return nullptr;
     }
     std::vector<unsigned char> cleaned;
-    if (dropLeadingEmptyPngData(data, size, cleaned)) {
-        data = cleaned.data();
-        size = cleaned.size();
+    switch (checkPngChunks(data, size, cleaned)) {
+        case PngCheck::Fine: break;
+        case PngCheck::Cleaned:
+            data = cleaned.data();
+            size = cleaned.size();
+            break;
+        case PngCheck::Refused: Log::error("Pixmap", "Cannot decode the image: image data past the end of the file"); return nullptr;
     }
     if (!jpegTablesSane(data, size)) {
         Log::error("Pixmap", "Cannot decode the image: bad Huffman table");
