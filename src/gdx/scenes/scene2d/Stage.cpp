@@ -246,34 +246,32 @@ bool Stage::scrolled(float amountX, float amountY) {
     return event.isHandled();
 }
 
-bool Stage::keyDown(int keyCode) {
+bool Stage::fireAtKeyboardFocus(InputEvent& event) {
     std::shared_ptr<Actor> target = keyboardFocus_ ? keyboardFocus_ : std::static_pointer_cast<Actor>(root_);
-    InputEvent event;
-    event.setType(InputEvent::Type::keyDown);
     event.setStage(this);
-    event.setKeyCode(keyCode);
     target->fire(event);
     return event.isHandled();
+}
+
+bool Stage::keyDown(int keyCode) {
+    InputEvent event;
+    event.setType(InputEvent::Type::keyDown);
+    event.setKeyCode(keyCode);
+    return fireAtKeyboardFocus(event);
 }
 
 bool Stage::keyUp(int keyCode) {
-    std::shared_ptr<Actor> target = keyboardFocus_ ? keyboardFocus_ : std::static_pointer_cast<Actor>(root_);
     InputEvent event;
     event.setType(InputEvent::Type::keyUp);
-    event.setStage(this);
     event.setKeyCode(keyCode);
-    target->fire(event);
-    return event.isHandled();
+    return fireAtKeyboardFocus(event);
 }
 
 bool Stage::keyTyped(char32_t character) {
-    std::shared_ptr<Actor> target = keyboardFocus_ ? keyboardFocus_ : std::static_pointer_cast<Actor>(root_);
     InputEvent event;
     event.setType(InputEvent::Type::keyTyped);
-    event.setStage(this);
     event.setCharacter(character);
-    target->fire(event);
-    return event.isHandled();
+    return fireAtKeyboardFocus(event);
 }
 
 void Stage::addActor(std::shared_ptr<Actor> actor) { root_->addActor(std::move(actor)); }
@@ -327,7 +325,8 @@ void Stage::removeTouchFocus(const EventListener* listener, const Actor* listene
     }
 }
 
-void Stage::cancelTouchFocus(const Actor* listenerActor) {
+template <typename Skip>
+void Stage::cancelTouchFocusUnless(Skip skip) {
     InputEvent event;
     event.setType(InputEvent::Type::touchUp);
     event.setStage(this);
@@ -335,7 +334,7 @@ void Stage::cancelTouchFocus(const Actor* listenerActor) {
     event.setStageY(InputEvent::CANCEL_COORDINATE);
     auto snapshot = touchFocuses_.snapshot();
     for (const auto& focus : *snapshot) {
-        if (focus->listenerActor.get() != listenerActor) continue;
+        if (skip(*focus)) continue;
         if (!removeFocus(focus)) continue;  // already gone
         event.setTarget(focus->target.get());
         event.setListenerActor(focus->listenerActor.get());
@@ -345,24 +344,16 @@ void Stage::cancelTouchFocus(const Actor* listenerActor) {
     }
 }
 
+void Stage::cancelTouchFocus(const Actor* listenerActor) {
+    cancelTouchFocusUnless([&](const TouchFocus& f) { return f.listenerActor.get() != listenerActor; });
+}
+
 void Stage::cancelTouchFocus() { cancelTouchFocusExcept(nullptr, nullptr); }
 
 void Stage::cancelTouchFocusExcept(const EventListener* exceptListener, const Actor* exceptActor) {
-    InputEvent event;
-    event.setType(InputEvent::Type::touchUp);
-    event.setStage(this);
-    event.setStageX(InputEvent::CANCEL_COORDINATE);
-    event.setStageY(InputEvent::CANCEL_COORDINATE);
-    auto snapshot = touchFocuses_.snapshot();
-    for (const auto& focus : *snapshot) {
-        if (focus->listener.get() == exceptListener && focus->listenerActor.get() == exceptActor) continue;
-        if (!removeFocus(focus)) continue;
-        event.setTarget(focus->target.get());
-        event.setListenerActor(focus->listenerActor.get());
-        event.setPointer(focus->pointer);
-        event.setButton(focus->button);
-        focus->listener->handle(event);
-    }
+    cancelTouchFocusUnless([&](const TouchFocus& f) {
+        return f.listener.get() == exceptListener && f.listenerActor.get() == exceptActor;
+    });
 }
 
 bool Stage::isTouchFocusListener(const Actor* actor) const {

@@ -127,6 +127,11 @@ private:
     std::shared_ptr<Actor> fireEnterAndExit(const std::shared_ptr<Actor>& overLast, int screenX, int screenY,
                                             int pointer);
     bool removeFocus(const std::shared_ptr<TouchFocus>& focus);
+    // Sends a cancelling touch up to every touch focus that skip() does not keep, removing each.
+    template <typename Skip>
+    void cancelTouchFocusUnless(Skip skip);
+    // Fires a key event at the keyboard focus, or at the root when nothing has it.
+    bool fireAtKeyboardFocus(InputEvent& event);
     static std::shared_ptr<Actor> handleOf(Actor* actor);
 
     std::shared_ptr<Viewport> viewport_;
