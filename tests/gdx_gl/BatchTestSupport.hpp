@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/PixelNear.hpp"
 #include "gdx/backend/HeadlessWindow.hpp"
 #include "gdx/graphics/GL.hpp"
 #include "gdx/graphics/Pixmap.hpp"
@@ -42,15 +43,7 @@ protected:
     static std::uint32_t px(int x, int y) { return gdx::ScreenUtils::getFrameBufferPixel(x, y); }
 
     static ::testing::AssertionResult near(std::uint32_t got, std::uint32_t want, int tolerance = 3) {
-        for (int shift : {24, 16, 8}) {
-            const int a = static_cast<int>((got >> shift) & 0xff), b = static_cast<int>((want >> shift) & 0xff);
-            if (std::abs(a - b) > tolerance) {
-                std::ostringstream s;
-                s << std::hex << "got 0x" << got << ", want 0x" << want;
-                return ::testing::AssertionFailure() << s.str();
-            }
-        }
-        return ::testing::AssertionSuccess();
+        return pixelNear(got, want, tolerance);
     }
 
     static inline std::unique_ptr<gdx::HeadlessWindow> window_;
