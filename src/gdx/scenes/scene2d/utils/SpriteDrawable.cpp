@@ -1,6 +1,7 @@
 #include "gdx/scenes/scene2d/utils/SpriteDrawable.hpp"
 
 #include "gdx/graphics/Batch.hpp"
+#include "gdx/scenes/scene2d/utils/DrawableMeasures.hpp"
 
 namespace gdx {
 
@@ -33,12 +34,7 @@ std::shared_ptr<Drawable> SpriteDrawable::tint(const Color& tint) const {
     Sprite sprite = sprite_;
     sprite.setColor(tint);
     auto drawable = std::make_shared<SpriteDrawable>(sprite);
-    drawable->setLeftWidth(getLeftWidth());
-    drawable->setRightWidth(getRightWidth());
-    drawable->setTopHeight(getTopHeight());
-    drawable->setBottomHeight(getBottomHeight());
-    drawable->setMinWidth(getMinWidth());
-    drawable->setMinHeight(getMinHeight());
+    copyMeasures(*this, *drawable);
     return drawable;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gdx/graphics/Batch.hpp"
 #include "gdx/graphics/g2d/Sprite.hpp"
+#include "gdx/scenes/scene2d/utils/DrawableMeasures.hpp"
 #include "gdx/scenes/scene2d/utils/SpriteDrawable.hpp"
 
 namespace gdx {
@@ -28,12 +29,7 @@ std::shared_ptr<Drawable> TextureRegionDrawable::tint(const Color& tint) const {
     sprite.setColor(tint);
     sprite.setSize(getMinWidth(), getMinHeight());
     auto drawable = std::make_shared<SpriteDrawable>(sprite);
-    drawable->setLeftWidth(getLeftWidth());
-    drawable->setRightWidth(getRightWidth());
-    drawable->setTopHeight(getTopHeight());
-    drawable->setBottomHeight(getBottomHeight());
-    drawable->setMinWidth(getMinWidth());
-    drawable->setMinHeight(getMinHeight());
+    copyMeasures(*this, *drawable);
     return drawable;
 }
 
