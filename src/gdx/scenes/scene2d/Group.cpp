@@ -114,12 +114,17 @@ void Group::attach(std::shared_ptr<Actor>& actor) {
     actor->setStage(getStage());
 }
 
-void Group::addActor(std::shared_ptr<Actor> actor) {
-    if (!actor) return;
+bool Group::canAdopt(const std::shared_ptr<Actor>& actor) {
+    if (!actor) return false;
     if (actor.get() == this || isDescendantOf(actor.get())) {
         Log::error("Group", "An actor cannot be added to itself or to one of its descendants.");
-        return;
+        return false;
     }
+    return true;
+}
+
+void Group::addActor(std::shared_ptr<Actor> actor) {
+    if (!canAdopt(actor)) return;
     if (Group* old = actor->getParent()) {
         if (old == this) return;
         old->removeActor(actor.get(), false);
@@ -130,11 +135,7 @@ void Group::addActor(std::shared_ptr<Actor> actor) {
 }
 
 void Group::addActorAt(int index, std::shared_ptr<Actor> actor) {
-    if (!actor) return;
-    if (actor.get() == this || isDescendantOf(actor.get())) {
-        Log::error("Group", "An actor cannot be added to itself or to one of its descendants.");
-        return;
-    }
+    if (!canAdopt(actor)) return;
     if (Group* old = actor->getParent()) {
         if (old == this) return;
         old->removeActor(actor.get(), false);
@@ -150,11 +151,7 @@ void Group::addActorAt(int index, std::shared_ptr<Actor> actor) {
 }
 
 void Group::addActorBefore(const Actor* actorBefore, std::shared_ptr<Actor> actor) {
-    if (!actor) return;
-    if (actor.get() == this || isDescendantOf(actor.get())) {
-        Log::error("Group", "An actor cannot be added to itself or to one of its descendants.");
-        return;
-    }
+    if (!canAdopt(actor)) return;
     if (Group* old = actor->getParent()) old->removeActor(actor.get(), false);
     const int index = children_.indexOf(actorBefore);
     auto& v = children_.edit();
@@ -167,11 +164,7 @@ void Group::addActorBefore(const Actor* actorBefore, std::shared_ptr<Actor> acto
 }
 
 void Group::addActorAfter(const Actor* actorAfter, std::shared_ptr<Actor> actor) {
-    if (!actor) return;
-    if (actor.get() == this || isDescendantOf(actor.get())) {
-        Log::error("Group", "An actor cannot be added to itself or to one of its descendants.");
-        return;
-    }
+    if (!canAdopt(actor)) return;
     if (Group* old = actor->getParent()) old->removeActor(actor.get(), false);
     const int index = children_.indexOf(actorAfter);
     auto& v = children_.edit();

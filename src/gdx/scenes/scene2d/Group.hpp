@@ -108,6 +108,8 @@ protected:
 private:
     friend class Actor;
     void attach(std::shared_ptr<Actor>& actor);
+    // False for a missing actor, and (with a logged error) for this group or one of its ancestors.
+    bool canAdopt(const std::shared_ptr<Actor>& actor);
 
     SnapshotList<std::shared_ptr<Actor>> children_;
     bool transform_ = true;
