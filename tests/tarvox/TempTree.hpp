@@ -129,6 +129,19 @@ public:
         png(folder + "/" + name + ".png", 32, 32);
     }
 
+    // A one-emitter effect "Spark" drawing "spark.png": 4 x 4 particles living 200 ms, 10 of them.
+    void sparkEffect(const std::string& name) const {
+        text(name,
+             "Spark\n- Delay -\nactive: false\n- Duration -\nlowMin: 500.0\nlowMax: 500.0\n"
+             "- Count -\nmin: 0\nmax: 10\n- Emission -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 10.0\n"
+             "highMax: 10.0\nrelative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\n"
+             "timeline0: 0.0\n- Life -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 200.0\nhighMax: 200.0\n"
+             "relative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\ntimeline0: 0.0\n"
+             "- X Scale -\nlowMin: 4.0\nlowMax: 4.0\nhighMin: 4.0\nhighMax: 4.0\nrelative: false\n"
+             "- Transparency -\nlowMin: 1.0\nlowMax: 1.0\nhighMin: 1.0\nhighMax: 1.0\nrelative: false\n"
+             "- Options -\nattached: false\ncontinuous: false\n- Image Paths -\nspark.png\n\n");
+    }
+
     // A one-glyph BMFont with its 16 x 16 page beside it.
     void font(const std::string& name, const std::string& page) const {
         text(name, fontText(page));

@@ -13,6 +13,7 @@
 #include "gdx/graphics/g2d/ParticleEffect.hpp"
 #include "gdx/graphics/g2d/TextureAtlas.hpp"
 #include "common/LogCapture.hpp"
+#include "tarvox/FakeAssets.hpp"
 #include "tarvox/TempTree.hpp"
 #include "tarvox/app/assets/Assets.hpp"
 #include "tarvox/filesystemmonitor/SimpleMonitor.hpp"
@@ -23,25 +24,11 @@
 using tarvox::app::assets::Assets;
 using AssetType = Assets::AssetType;
 using tarvox::filesystemmonitor::SimpleMonitor;
+using tarvox_test::CountingObserver;
 using namespace tarvox::resources;
 using namespace tarvox::resources::managers;
 
 namespace {
-
-const char* kEffect =
-    "Spark\n- Delay -\nactive: false\n- Duration -\nlowMin: 500.0\nlowMax: 500.0\n"
-    "- Count -\nmin: 0\nmax: 10\n- Emission -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 10.0\n"
-    "highMax: 10.0\nrelative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\n"
-    "timeline0: 0.0\n- Life -\nlowMin: 0.0\nlowMax: 0.0\nhighMin: 200.0\nhighMax: 200.0\n"
-    "relative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\ntimeline0: 0.0\n"
-    "- X Scale -\nlowMin: 4.0\nlowMax: 4.0\nhighMin: 4.0\nhighMax: 4.0\nrelative: false\n"
-    "- Transparency -\nlowMin: 1.0\nlowMax: 1.0\nhighMin: 1.0\nhighMax: 1.0\nrelative: false\n"
-    "- Options -\nattached: false\ncontinuous: false\n- Image Paths -\nspark.png\n\n";
-
-struct CountingObserver : QEVObserver {
-    int received = 0;
-    void receive() override { ++received; }
-};
 
 // A scene's archive: loose images packed by the texture compiler, a skin atlas, a font and an
 // effect, under a temporary resources root.
@@ -54,7 +41,7 @@ protected:
         tree.atlas("skins/uiskin", "uiskin", {"knob"});
         tree.font("fonts/title.fnt", "title.png");
         tree.png("particles/spark.png", 4, 4);
-        tree.text("particles/spark.fx", kEffect);
+        tree.sparkEffect("particles/spark.fx");
         gdx::Files::setInternalRoot(tree.root());
     }
     void TearDown() override { gdx::Files::setInternalRoot(previousRoot); }
