@@ -10,11 +10,7 @@ std::shared_ptr<MoveToActionSpline> MoveToActionSpline::moveToSpline(const std::
                                                                      float duration,
                                                                      const gdx::Interpolation& interpolation) {
     auto action = gdx::Actions::action<MoveToActionSpline>();
-    action->setStart(points[0], points[1]);
-    action->setPosition(points[2], points[3]);
-    action->setSpline(points[4], points[5], points[6], points[7]);
-    action->setDuration(duration);
-    action->setInterpolation(interpolation);
+    action->setUp(points, duration, interpolation);
     return action;
 }
 
@@ -22,9 +18,7 @@ std::shared_ptr<MoveToActionSpline> MoveToActionSpline::moveToSplineFull(std::sh
                                                                          float duration,
                                                                          const gdx::Interpolation& interpolation) {
     auto action = gdx::Actions::action<MoveToActionSpline>();
-    action->setSpline(std::move(spline));
-    action->setDuration(duration);
-    action->setInterpolation(interpolation);
+    action->setUp(std::move(spline), duration, interpolation);
     return action;
 }
 

@@ -12,21 +12,31 @@ namespace tarvox::actors {
 std::shared_ptr<MoveToActionSplineNoPerturbation> MoveToActionSplineNoPerturbation::moveToSpline(
     const std::array<float, 8>& points, float duration, const gdx::Interpolation& interpolation) {
     auto action = gdx::Actions::action<MoveToActionSplineNoPerturbation>();
-    action->setStart(points[0], points[1]);
-    action->setPosition(points[2], points[3]);
-    action->setSpline(points[4], points[5], points[6], points[7]);
-    action->setDuration(duration);
-    action->setInterpolation(interpolation);
+    action->setUp(points, duration, interpolation);
     return action;
 }
 
 std::shared_ptr<MoveToActionSplineNoPerturbation> MoveToActionSplineNoPerturbation::moveToSplineFull(
     std::shared_ptr<splines::Spline> spline, float duration, const gdx::Interpolation& interpolation) {
     auto action = gdx::Actions::action<MoveToActionSplineNoPerturbation>();
-    action->setSpline(std::move(spline));
-    action->setDuration(duration);
-    action->setInterpolation(interpolation);
+    action->setUp(std::move(spline), duration, interpolation);
     return action;
+}
+
+void MoveToActionSplineNoPerturbation::setUp(const std::array<float, 8>& points, float duration,
+                                             const gdx::Interpolation& interpolation) {
+    setStart(points[0], points[1]);
+    setPosition(points[2], points[3]);
+    setSpline(points[4], points[5], points[6], points[7]);
+    setDuration(duration);
+    setInterpolation(interpolation);
+}
+
+void MoveToActionSplineNoPerturbation::setUp(std::shared_ptr<splines::Spline> spline, float duration,
+                                             const gdx::Interpolation& interpolation) {
+    setSpline(std::move(spline));
+    setDuration(duration);
+    setInterpolation(interpolation);
 }
 
 std::shared_ptr<splines::Spline> MoveToActionSplineNoPerturbation::generateSpline(const splines::Vertex& p1,

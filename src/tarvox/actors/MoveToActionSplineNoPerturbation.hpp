@@ -59,6 +59,9 @@ public:
 protected:
     void begin() override;
     void update(float percent) override;
+    // What the moveToSpline and moveToSplineFull factories set up on a fresh action.
+    void setUp(const std::array<float, 8>& points, float duration, const gdx::Interpolation& interpolation);
+    void setUp(std::shared_ptr<splines::Spline> spline, float duration, const gdx::Interpolation& interpolation);
     // The path point for a progress (the index is truncated and held within the path).
     const splines::Vertex& pointAt(float percent) const;
 
