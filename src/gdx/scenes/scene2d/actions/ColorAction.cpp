@@ -4,13 +4,6 @@
 
 namespace gdx {
 
-// The target's colour is looked up each time, so a destroyed target is never written to.
-Color* ColorAction::colour() const {
-    if (color_ != nullptr) return color_;
-    Actor* target = getTarget();
-    return target ? &target->getColor() : nullptr;
-}
-
 void ColorAction::begin() {
     if (Color* color = colour()) start_ = *color;
 }
