@@ -122,6 +122,9 @@ TEST(PropertiesFile, BadFilesAreRefused) {
         "{viewportType:{class:com.mossgate.tarvox.app.scenes.ViewportType,value:ZOOM}}",  // no such type
         "{viewportType:{class:other.Type,value:FIT}}",                      // another class
         "{viewportWidth:wide}",                                             // not a number
+        "{viewportWidth:NaN,viewportHeight:1200}",                          // no size at all
+        "{viewportWidth:1920,viewportHeight:-1}",                           // negative
+        "{viewportWidth:Infinity}",                                         // endless
         "[1,2]",                                                            // not an object
         "{atlases:[a]",                                                     // not JSON
         "",                                                                 // nothing

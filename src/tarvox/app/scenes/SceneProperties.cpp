@@ -1,6 +1,8 @@
 #include "tarvox/app/scenes/SceneProperties.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "gdx/core/JsonFields.hpp"
 #include "gdx/core/JsonObjectWriter.hpp"
@@ -153,6 +155,14 @@ std::optional<SceneProperties> SceneProperties::parse(std::string_view text, std
     if (!in.finish()) {
         if (error) *error = in.error();
         return std::nullopt;
+    }
+    // The viewport is built from these sizes: a hand-edited NaN, infinite or negative size is refused.
+    for (const auto& [key, size] : {std::pair<const char*, float>{"viewportWidth", p.viewportWidth},
+                                    std::pair<const char*, float>{"viewportHeight", p.viewportHeight}}) {
+        if (!std::isfinite(size) || size < 0 || size > 1.0e6f) {
+            if (error) *error = std::string(key) + " must be a size from 0 to 1000000";
+            return std::nullopt;
+        }
     }
     if (error) error->clear();
     return p;
