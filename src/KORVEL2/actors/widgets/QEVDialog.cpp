@@ -2,6 +2,7 @@
 
 #include "KORVEL2/actors/editors/layers/QEVWidgetEditLayerGroup.hpp"
 #include "KORVEL2/actors/widgets/QEVTextButton.hpp"
+#include "KORVEL2/actors/widgets/WindowStyleBinding.hpp"
 #include "KORVEL2/actors/widgets/QEVWindow.hpp"
 #include "KORVEL2/patterns/Locator.hpp"
 #include "KORVEL2/types/PropertyTable.hpp"
@@ -61,54 +62,24 @@ void QEVDialog::dispose() {
 }
 
 std::string QEVDialog::getBackgroundDrawable() const {
-    return getStyle().background ? bgSetter->toString() : std::string();
+    return WindowStyleBinding::getBackgroundDrawable(*this, *bgSetter);
 }
 
 void QEVDialog::setBackgroundDrawable(const std::string& name) {
-    if (name.empty()) return;
-    std::string atlas, region;
-    if (!splitWidgetDrawable(TAG, name, atlas, region)) return;
-    bgSetter->setResource(atlas, region);
-    applyBackground();
+    WindowStyleBinding::setBackgroundDrawable(*this, *bgSetter, TAG, name);
 }
 
-void QEVDialog::applyBackground() {
-    WindowStyle style = getStyle();
-    style.background = bgSetter->get();
-    setStyle(style);
-}
+void QEVDialog::applyBackground() { WindowStyleBinding::applyBackground(*this, *bgSetter); }
 
-std::string QEVDialog::getFont() const { return widgetFontName(getStyle().titleFont, *fontSetter, skin.get()); }
+std::string QEVDialog::getFont() const { return WindowStyleBinding::getFont(*this, *fontSetter, skin.get()); }
 
-void QEVDialog::setFont(const std::string& name) {
-    if (name.empty()) return;
-    fontSetter->setResource(name);
-    applyFont();
-    if (!fontSetter->get()) gdx::Log::error(TAG, "No font " + name + " in the scene; using the default font");
-}
+void QEVDialog::setFont(const std::string& name) { WindowStyleBinding::setFont(*this, *fontSetter, TAG, name); }
 
-void QEVDialog::applyFont() {
-    WindowStyle style = getStyle();
-    style.titleFont = resolvedWidgetFont(*fontSetter, style.titleFont);
-    setStyle(style);
-}
+void QEVDialog::applyFont() { WindowStyleBinding::applyFont(*this, *fontSetter); }
 
-std::string QEVDialog::getFontColor() const {
-    const std::optional<gdx::Color>& color = getStyle().titleFontColor;
-    return color ? color->toHexString() : std::string();
-}
+std::string QEVDialog::getFontColor() const { return WindowStyleBinding::getFontColor(*this); }
 
-void QEVDialog::setFontColor(const std::string& hex) {
-    if (hex.empty()) return;
-    const std::optional<gdx::Color> color = readWidgetColor(hex);
-    if (!color) {
-        gdx::Log::error(TAG, "Not a colour: " + hex);
-        return;
-    }
-    WindowStyle style = getStyle();
-    style.titleFontColor = *color;
-    setStyle(style);
-}
+void QEVDialog::setFontColor(const std::string& hex) { WindowStyleBinding::setFontColor(*this, TAG, hex); }
 
 std::string QEVDialog::getTitleAsString() const { return getTitleLabel().getText(); }
 

@@ -5,6 +5,7 @@
 
 #include "KORVEL2/actors/editors/layers/QEVWidgetEditLayerGroup.hpp"
 #include "KORVEL2/actors/widgets/QEVTextButton.hpp"
+#include "KORVEL2/actors/widgets/WindowStyleBinding.hpp"
 #include "KORVEL2/patterns/Locator.hpp"
 #include "KORVEL2/types/PropertyTable.hpp"
 #include "gdx/math/Interpolation.hpp"
@@ -92,54 +93,24 @@ void QEVWindow::dispose() {
 }
 
 std::string QEVWindow::getBackgroundDrawable() const {
-    return getStyle().background ? bgSetter->toString() : std::string();
+    return WindowStyleBinding::getBackgroundDrawable(*this, *bgSetter);
 }
 
 void QEVWindow::setBackgroundDrawable(const std::string& name) {
-    if (name.empty()) return;
-    std::string atlas, region;
-    if (!splitWidgetDrawable(TAG, name, atlas, region)) return;
-    bgSetter->setResource(atlas, region);
-    applyBackground();
+    WindowStyleBinding::setBackgroundDrawable(*this, *bgSetter, TAG, name);
 }
 
-void QEVWindow::applyBackground() {
-    WindowStyle style = getStyle();
-    style.background = bgSetter->get();
-    setStyle(style);
-}
+void QEVWindow::applyBackground() { WindowStyleBinding::applyBackground(*this, *bgSetter); }
 
-std::string QEVWindow::getFont() const { return widgetFontName(getStyle().titleFont, *fontSetter, skin.get()); }
+std::string QEVWindow::getFont() const { return WindowStyleBinding::getFont(*this, *fontSetter, skin.get()); }
 
-void QEVWindow::setFont(const std::string& name) {
-    if (name.empty()) return;
-    fontSetter->setResource(name);
-    applyFont();
-    if (!fontSetter->get()) gdx::Log::error(TAG, "No font " + name + " in the scene; using the default font");
-}
+void QEVWindow::setFont(const std::string& name) { WindowStyleBinding::setFont(*this, *fontSetter, TAG, name); }
 
-void QEVWindow::applyFont() {
-    WindowStyle style = getStyle();
-    style.titleFont = resolvedWidgetFont(*fontSetter, style.titleFont);
-    setStyle(style);
-}
+void QEVWindow::applyFont() { WindowStyleBinding::applyFont(*this, *fontSetter); }
 
-std::string QEVWindow::getFontColor() const {
-    const std::optional<gdx::Color>& color = getStyle().titleFontColor;
-    return color ? color->toHexString() : std::string();
-}
+std::string QEVWindow::getFontColor() const { return WindowStyleBinding::getFontColor(*this); }
 
-void QEVWindow::setFontColor(const std::string& hex) {
-    if (hex.empty()) return;
-    const std::optional<gdx::Color> color = readWidgetColor(hex);
-    if (!color) {
-        gdx::Log::error(TAG, "Not a colour: " + hex);
-        return;
-    }
-    WindowStyle style = getStyle();
-    style.titleFontColor = *color;
-    setStyle(style);
-}
+void QEVWindow::setFontColor(const std::string& hex) { WindowStyleBinding::setFontColor(*this, TAG, hex); }
 
 std::string QEVWindow::getTitleAsString() const { return getTitleLabel().getText(); }
 
