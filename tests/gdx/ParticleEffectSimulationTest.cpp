@@ -15,7 +15,7 @@ using gdx::ParticleEmitter;
 namespace {
 
 // The settings a test varies, written out in the editor's text format.
-struct Spec {
+struct EmitterSettings {
     std::string name = "E";
     float delay = 0;
     float duration = 1000;
@@ -48,7 +48,7 @@ void scaled(std::ostringstream& o, const char* section, bool hasActive, bool act
       << "\nrelative: false\nscalingCount: 1\nscaling0: 1.0\ntimelineCount: 1\ntimeline0: 0.0\n";
 }
 
-std::string text(const Spec& s) {
+std::string text(const EmitterSettings& s) {
     std::ostringstream o;
     o << s.name << "\n- Delay -\n";
     if (s.delay > 0) o << "active: true\nlowMin: " << s.delay << "\nlowMax: " << s.delay << "\n";
@@ -85,7 +85,7 @@ std::string text(const Spec& s) {
 }
 
 // An effect with 10 x 10 images on a headless texture, seeded and started at (x, y).
-ParticleEffect make(const Spec& s, float x = 0, float y = 0, std::uint64_t seed = 7) {
+ParticleEffect make(const EmitterSettings& s, float x = 0, float y = 0, std::uint64_t seed = 7) {
     gdx::MathUtils::setSeed(seed);
     ParticleEffect effect;
     effect.loadEmitters(text(s), "test.fx");
@@ -107,7 +107,7 @@ void run(ParticleEffect& effect, int millis) {
 }  // namespace
 
 TEST(ParticleEffectSimulation, OneShotCountFollowsEmissionAndLifeThenCompletes) {
-    Spec s;  // 100 per second for 1 s, each living 0.5 s
+    EmitterSettings s;  // 100 per second for 1 s, each living 0.5 s
     ParticleEffect effect = make(s);
     EXPECT_FALSE(effect.isComplete());
     run(effect, 250);
@@ -128,7 +128,7 @@ TEST(ParticleEffectSimulation, OneShotCountFollowsEmissionAndLifeThenCompletes) 
 }
 
 TEST(ParticleEffectSimulation, ContinuousNeverCompletesUntilAllowed) {
-    Spec s;
+    EmitterSettings s;
     s.continuous = true;
     ParticleEffect effect = make(s);
     for (int second = 0; second < 5; ++second) {
@@ -151,7 +151,7 @@ TEST(ParticleEffectSimulation, ContinuousNeverCompletesUntilAllowed) {
 }
 
 TEST(ParticleEffectSimulation, DelayHoldsTheFirstParticleBack) {
-    Spec s;
+    EmitterSettings s;
     s.delay = 300;
     ParticleEffect effect = make(s);
     run(effect, 290);
@@ -162,7 +162,7 @@ TEST(ParticleEffectSimulation, DelayHoldsTheFirstParticleBack) {
 }
 
 TEST(ParticleEffectSimulation, CountLimitsAndMinimumAreKept) {
-    Spec s;
+    EmitterSettings s;
     s.emission = 1000;
     s.maxCount = 20;
     s.life = 2000;
@@ -170,7 +170,7 @@ TEST(ParticleEffectSimulation, CountLimitsAndMinimumAreKept) {
     run(effect, 500);
     EXPECT_EQ(effect.getActiveCount(), 20);
 
-    Spec m;
+    EmitterSettings m;
     m.emission = 0;
     m.minCount = 7;
     ParticleEffect minimum = make(m);
@@ -179,7 +179,7 @@ TEST(ParticleEffectSimulation, CountLimitsAndMinimumAreKept) {
 }
 
 TEST(ParticleEffectSimulation, SquareSpawnFillsItsAreaAndNoMore) {
-    Spec s;
+    EmitterSettings s;
     s.shape = "square";
     s.spawnWidth = 100;
     s.spawnHeight = 40;
@@ -203,7 +203,7 @@ TEST(ParticleEffectSimulation, EllipseEdgesAndLineSpawnStayOnTheirShape) {
         bool above, below;
     };
     for (const Case& c : {Case{"top", true, false}, Case{"bottom", false, true}, Case{"both", true, true}}) {
-        Spec s;
+        EmitterSettings s;
         s.shape = "ellipse";
         s.edges = true;
         s.side = c.side;
@@ -223,7 +223,7 @@ TEST(ParticleEffectSimulation, EllipseEdgesAndLineSpawnStayOnTheirShape) {
         EXPECT_EQ(sawBelow, c.below) << c.side;
     }
 
-    Spec line;
+    EmitterSettings line;
     line.shape = "line";
     line.spawnWidth = 50;
     line.spawnHeight = 25;
@@ -238,7 +238,7 @@ TEST(ParticleEffectSimulation, EllipseEdgesAndLineSpawnStayOnTheirShape) {
 }
 
 TEST(ParticleEffectSimulation, VelocityAngleAndGravityMoveParticles) {
-    Spec s;
+    EmitterSettings s;
     s.velocityOn = true;
     s.velocity = 100;
     s.angleOn = true;
@@ -261,7 +261,7 @@ TEST(ParticleEffectSimulation, VelocityAngleAndGravityMoveParticles) {
     run(down, 1000);
     EXPECT_NEAR(down.getBoundingBox().minY, -105.0f, 3.0f);
 
-    Spec g;
+    EmitterSettings g;
     g.gravityOn = true;
     g.gravity = -50;
     g.life = 2000;
@@ -272,7 +272,7 @@ TEST(ParticleEffectSimulation, VelocityAngleAndGravityMoveParticles) {
 }
 
 TEST(ParticleEffectSimulation, ScaleSurvivesResetUnlessAskedToUndo) {
-    Spec s;
+    EmitterSettings s;
     s.shape = "square";
     s.spawnWidth = 100;
     s.spawnHeight = 100;
@@ -309,7 +309,7 @@ TEST(ParticleEffectSimulation, ScaleSurvivesResetUnlessAskedToUndo) {
 
 TEST(ParticleEffectSimulation, AttachedParticlesFollowTheEmitter) {
     for (bool attached : {true, false}) {
-        Spec s;
+        EmitterSettings s;
         s.attached = attached;
         s.life = 5000;
         s.duration = 50;
@@ -323,7 +323,7 @@ TEST(ParticleEffectSimulation, AttachedParticlesFollowTheEmitter) {
 }
 
 TEST(ParticleEffectSimulation, SetDurationEndsALoopingEffect) {
-    Spec s;
+    EmitterSettings s;
     s.continuous = true;
     s.life = 300;
     ParticleEffect effect = make(s);
@@ -345,7 +345,7 @@ TEST(ParticleEffectSimulation, SetDurationEndsALoopingEffect) {
 }
 
 TEST(ParticleEffectSimulation, SeededRunsRepeatAndCopiesRunOnTheirOwn) {
-    Spec s;
+    EmitterSettings s;
     s.shape = "square";
     s.spawnWidth = 300;
     s.spawnHeight = 300;
@@ -366,7 +366,7 @@ TEST(ParticleEffectSimulation, SeededRunsRepeatAndCopiesRunOnTheirOwn) {
 }
 
 TEST(ParticleEffectSimulation, TintAndAngleChangesOnTheFirstEmitter) {
-    Spec s;
+    EmitterSettings s;
     s.velocityOn = true;
     s.velocity = 100;
     s.angleOn = true;
@@ -421,7 +421,7 @@ TEST(ParticleEffectSimulation, DrawUsesParticleColourAndBlendThenRestoresTheBatc
                           Case{false, false, gdx::Batch::GL_SRC_ALPHA_, gdx::Batch::GL_ONE_MINUS_SRC_ALPHA_},
                           Case{true, true, gdx::Batch::GL_ONE_, gdx::Batch::GL_ONE_},
                           Case{false, true, gdx::Batch::GL_ONE_, gdx::Batch::GL_ONE_MINUS_SRC_ALPHA_}}) {
-        Spec s;
+        EmitterSettings s;
         s.additive = c.additive;
         s.premultiplied = c.premultiplied;
         ParticleEffect effect = make(s, 50, 60);
@@ -444,7 +444,7 @@ TEST(ParticleEffectSimulation, DrawUsesParticleColourAndBlendThenRestoresTheBatc
 }
 
 TEST(ParticleEffectSimulation, AnimatedSpritesStepThroughTheImagesOverALife) {
-    Spec s;
+    EmitterSettings s;
     s.spriteMode = "animated";
     s.images = 4;
     s.life = 1000;
@@ -465,7 +465,7 @@ TEST(ParticleEffectSimulation, ExtremeFileValuesStayWithinTheCount) {
         float emission, life, duration;
     };
     for (const Case& c : {Case{1e30f, 1e30f, 1e30f}, Case{-1e30f, -1e30f, 100}, Case{1e30f, 0, 0}}) {
-        Spec s;
+        EmitterSettings s;
         s.emission = c.emission;
         s.life = c.life;
         s.duration = c.duration;
