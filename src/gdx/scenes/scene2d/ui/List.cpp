@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gdx/Keys.hpp"
 #include "gdx/core/Log.hpp"
@@ -10,6 +11,7 @@
 #include "gdx/graphics/g2d/GlyphLayout.hpp"
 #include "gdx/scenes/scene2d/InputListener.hpp"
 #include "gdx/scenes/scene2d/Stage.hpp"
+#include "gdx/scenes/scene2d/ui/ItemSelection.hpp"
 #include "gdx/scenes/scene2d/ui/Skin.hpp"
 #include "gdx/scenes/scene2d/utils/ChangeListener.hpp"
 #include "gdx/scenes/scene2d/utils/Drawable.hpp"
@@ -65,28 +67,18 @@ void List::setStyle(const ListStyle& style) {
 
 void List::setItems(std::vector<std::string> items) {
     const std::string* selected = getSelected();
-    const std::string old = selected ? *selected : std::string();
-    const bool had = selected != nullptr;
+    const std::optional<std::string> old = selected ? std::optional<std::string>(*selected) : std::nullopt;
     items_ = std::move(items);
-    int index = -1;
-    if (had) {
-        auto it = std::find(items_.begin(), items_.end(), old);
-        if (it != items_.end()) index = static_cast<int>(it - items_.begin());
-    }
-    if (index == -1 && !items_.empty()) index = 0;
+    const int index = ItemSelection::indexAfterChange(items_, old ? &*old : nullptr);
     // A new item list is not a user's choice: no event.
     selectedIndex_ = index;
     invalidateHierarchy();
 }
 
-const std::string* List::getSelected() const {
-    if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(items_.size())) return nullptr;
-    return &items_[static_cast<std::size_t>(selectedIndex_)];
-}
+const std::string* List::getSelected() const { return ItemSelection::itemAt(items_, selectedIndex_); }
 
 void List::setSelected(const std::string& item) {
-    auto it = std::find(items_.begin(), items_.end(), item);
-    changeSelection(it == items_.end() ? -1 : static_cast<int>(it - items_.begin()), programmaticChangeEvents_);
+    changeSelection(ItemSelection::indexOf(items_, item), programmaticChangeEvents_);
 }
 
 void List::setSelectedIndex(int index) {

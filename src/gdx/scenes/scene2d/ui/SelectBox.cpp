@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/Batch.hpp"
@@ -9,6 +10,7 @@
 #include "gdx/graphics/g2d/GlyphLayout.hpp"
 #include "gdx/scenes/scene2d/InputListener.hpp"
 #include "gdx/scenes/scene2d/Stage.hpp"
+#include "gdx/scenes/scene2d/ui/ItemSelection.hpp"
 #include "gdx/scenes/scene2d/ui/Skin.hpp"
 #include "gdx/scenes/scene2d/utils/ChangeListener.hpp"
 #include "gdx/scenes/scene2d/utils/Drawable.hpp"
@@ -101,27 +103,17 @@ void SelectBox::setStyle(const SelectBoxStyle& style) {
 
 void SelectBox::setItems(std::vector<std::string> items) {
     const std::string* selected = getSelected();
-    const std::string old = selected ? *selected : std::string();
-    const bool had = selected != nullptr;
+    const std::optional<std::string> old = selected ? std::optional<std::string>(*selected) : std::nullopt;
     items_ = std::move(items);
-    int index = -1;
-    if (had) {
-        auto it = std::find(items_.begin(), items_.end(), old);
-        if (it != items_.end()) index = static_cast<int>(it - items_.begin());
-    }
-    if (index == -1 && !items_.empty()) index = 0;
+    const int index = ItemSelection::indexAfterChange(items_, old ? &*old : nullptr);
     selectedIndex_ = index;
     invalidateHierarchy();
 }
 
-const std::string* SelectBox::getSelected() const {
-    if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(items_.size())) return nullptr;
-    return &items_[static_cast<std::size_t>(selectedIndex_)];
-}
+const std::string* SelectBox::getSelected() const { return ItemSelection::itemAt(items_, selectedIndex_); }
 
 void SelectBox::setSelected(const std::string& item) {
-    auto it = std::find(items_.begin(), items_.end(), item);
-    changeSelection(it == items_.end() ? -1 : static_cast<int>(it - items_.begin()));
+    changeSelection(ItemSelection::indexOf(items_, item));
 }
 
 void SelectBox::setSelectedIndex(int index) {
