@@ -3,6 +3,7 @@
 #include "KORVEL2/types/WidgetType.hpp"
 #include "gdx/core/Log.hpp"
 #include "glimmerfolds/desktop/FallbackScene.hpp"
+#include "glimmerfolds/scenes/SceneClasses.hpp"
 #include "tarvox/app/BuildConfig.hpp"
 #include "tarvox/app/GameHub.hpp"
 #include "tarvox/app/scenes/QEVScreen.hpp"
@@ -12,6 +13,7 @@ namespace glimmerfolds {
 QEVGame::QEVGame(tarvox::app::BuildConfig& settings) : config(settings), startAtScene(settings.getStartScene()) {}
 
 void QEVGame::registerScenes() {
+    scenes::registerAllScenes(config.getScenePackage());
     // FALLBACK: until the game's own splash, loader and quit scenes register themselves, simple
     // stand-ins keep the program usable.
     desktop::FallbackScene::registerMissing(config.getScenePackage(), startAtScene, config.getLoaderScene(),

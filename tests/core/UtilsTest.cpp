@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gdx/core/Format.hpp"
+#include "gdx/core/GameClock.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/core/OrderedMap.hpp"
 #include "gdx/core/Pool.hpp"
@@ -278,4 +279,22 @@ TEST(Color, BrokenComponentsPackWithoutUndefinedCasts) {
     const Color back = Color::fromFloatBits(Color(1, 0, 0, nan).toFloatBits());
     EXPECT_EQ(back.a, 0.0f);
     EXPECT_EQ(back.r, 1.0f);
+}
+
+TEST(GameClock, AManualClockMovesOnlyWhenAdvancedAndNeverRunsBackwards) {
+    using gdx::GameClock;
+    const std::int64_t before = GameClock::nanos();
+    GameClock::setManual(true);
+    const std::int64_t held = GameClock::nanos();
+    EXPECT_GE(held, before);
+    EXPECT_EQ(GameClock::nanos(), held) << "a manual clock stands still";
+    GameClock::advance(1.0 / 60);
+    EXPECT_EQ(GameClock::nanos() - held, 16666667);
+    for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL}) GameClock::advance(bad);
+    EXPECT_EQ(GameClock::nanos() - held, 16666667) << "bad steps are ignored";
+    const std::int64_t last = GameClock::nanos();
+    GameClock::setManual(false);
+    EXPECT_GE(GameClock::nanos(), last) << "back on the steady clock the reading goes on from where it was";
+    GameClock::advance(5.0);
+    EXPECT_LT(GameClock::nanos() - last, 4'000'000'000LL) << "a running clock is not advanced by hand";
 }
