@@ -1,5 +1,7 @@
-// glimmer-artgen: draws the loose images of one atlas from a manifest of recipes.
-//   glimmer-artgen <manifest> <output folder> [--stamp <file>]
+// glimmer-artgen: draws the loose images of one atlas from manifests of recipes.
+//   glimmer-artgen <manifest>... <output folder> [--stamp <file>]
+// Several manifests draw into one folder (an atlas whose regions are kept in several files); a
+// region may be defined only once among them.
 //   glimmer-artgen --list
 // Manifest lines: "<region> <recipe> key=value ...". "#" after a blank starts a comment. A line
 // "@set key=value ..." gives defaults for every later line (a line's own values win);
@@ -22,6 +24,7 @@ using namespace artgen;
 namespace {
 
 struct Entry {
+    std::string manifest;
     int line = 0;
     std::string region;
     std::string recipe;
@@ -76,6 +79,7 @@ bool parseManifest(const std::string& path, std::vector<Entry>& out) {
             continue;
         }
         Entry e;
+        e.manifest = path;
         e.line = lineNo;
         e.region = w[0];
         e.recipe = w[1];
@@ -88,8 +92,8 @@ bool parseManifest(const std::string& path, std::vector<Entry>& out) {
         }
         for (const Entry& other : out) {
             if (other.region == e.region) {
-                std::fprintf(stderr, "%s:%d: region '%s' already defined on line %d\n", path.c_str(), lineNo,
-                             e.region.c_str(), other.line);
+                std::fprintf(stderr, "%s:%d: region '%s' already defined at %s:%d\n", path.c_str(), lineNo,
+                             e.region.c_str(), other.manifest.c_str(), other.line);
                 ok = false;
             }
         }
@@ -106,15 +110,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <manifest> <output folder> [--stamp <file>]\n       %s --list\n", argv[0], argv[0]);
+        std::fprintf(stderr, "usage: %s <manifest>... <output folder> [--stamp <file>]\n       %s --list\n", argv[0],
+                     argv[0]);
         return 2;
     }
-    std::string manifest = argv[1], outDir = argv[2], stamp;
-    for (int i = 3; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) == "--stamp") stamp = argv[i + 1];
+    std::vector<std::string> positional;
+    std::string stamp;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--stamp" && i + 1 < argc) stamp = argv[++i];
+        else positional.emplace_back(argv[i]);
     }
+    if (positional.size() < 2) {
+        std::fprintf(stderr, "glimmer-artgen: give at least one manifest and the output folder\n");
+        return 2;
+    }
+    const std::string outDir = positional.back();
+    positional.pop_back();
     std::vector<Entry> entries;
-    if (!parseManifest(manifest, entries)) return 1;
+    bool parsed = true;
+    for (const std::string& manifest : positional) parsed = parseManifest(manifest, entries) && parsed;
+    if (!parsed) return 1;
 
     std::error_code ec;
     fs::create_directories(outDir, ec);
@@ -136,7 +151,8 @@ int main(int argc, char** argv) {
             cairo_surface_destroy(pic.surface);
             if (!ok) {
                 std::lock_guard<std::mutex> g(logLock);
-                std::fprintf(stderr, "%s:%d: cannot draw or write %s\n", manifest.c_str(), e.line, file.string().c_str());
+                std::fprintf(stderr, "%s:%d: cannot draw or write %s\n", e.manifest.c_str(), e.line,
+                             file.string().c_str());
                 failed = true;
             }
         }
