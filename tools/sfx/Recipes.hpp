@@ -15,4 +15,7 @@ Buffer composeMusic(const Params& p);
 
 std::vector<double> numberList(const std::string& text);
 
+// Recipes kept in files of their own.
+Buffer voice(const Params& p);  // SoundsVoice.cpp
+
 }  // namespace sfx

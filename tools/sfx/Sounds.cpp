@@ -178,6 +178,7 @@ const std::map<std::string, SoundRecipe>& soundRecipes() {
         {"click", click},       {"chime", chime},     {"tock", tock},       {"blip-down", blipDown},
         {"arpeggio", arpeggio}, {"whoosh", whoosh},   {"impact", impact},   {"coins", coins},
         {"explosion", explosion}, {"magic", magic},   {"roar", roar},       {"fanfare", fanfare},
+        {"voice", voice},
     };
     return table;
 }
