@@ -12,6 +12,7 @@
 #include "tarvox/extra/SimpleCallback.hpp"
 #include "tarvox/extra/SimpleCallbackUnset.hpp"
 #include "tarvox/extra/SpecialCharacters.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 using namespace tarvox::extra;
 
@@ -22,6 +23,25 @@ TEST(Callbacks, UnsetHookLogsItsNameUnderTheOwnerWhateverTheData) {
     hook->run(std::any(42));
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.count("Board", "callbackVictory not set!"), 2);
+}
+
+TEST(Callbacks, TypedCallbacksHandTheirValueOverAndTheirPlaceholdersLog) {
+    tarvox_test::LogCapture log;
+    struct Landing {
+        int kind;
+        const char* where;
+    };
+    std::vector<int> kinds;
+    auto cb = TypedCallback<Landing>::of([&](const Landing& l) { kinds.push_back(l.kind); });
+    cb->run({3, "a"});
+    cb->run({5, "b"});
+    EXPECT_EQ(kinds, (std::vector<int>{3, 5}));
+    TypedCallback<Landing>::NONE()->run({1, "c"});
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(TypedCallback<Landing>::orNone(nullptr), TypedCallback<Landing>::NONE());
+    EXPECT_EQ(TypedCallback<Landing>::orNone(cb), cb);
+    TypedCallback<Landing>::unset("BoardView", "hexagonClickedCallback")->run({0, ""});
+    EXPECT_EQ(log.count("BoardView", "hexagonClickedCallback not set!"), 1);
 }
 
 TEST(Callbacks, NoneDoesNothingAndFunctionCallbacksReceiveTheirData) {
