@@ -4,8 +4,8 @@ namespace glimmerfolds {
 namespace {
 
 struct State {
-    LocatorGame::CallbackPtr awardGold = tarvox::extra::SimpleCallback::NONE();
-    LocatorGame::CallbackPtr blockBroken = tarvox::extra::SimpleCallback::NONE();
+    LocatorGame::AwardGoldCallback::Ptr awardGold = LocatorGame::AwardGoldCallback::NONE();
+    LocatorGame::BlockBrokenCallback::Ptr blockBroken = LocatorGame::BlockBrokenCallback::NONE();
     std::shared_ptr<boards::battles::RivalSimple> rival;
 };
 
@@ -18,16 +18,16 @@ State& state() {
 
 void LocatorGame::provide(std::shared_ptr<boards::battles::RivalSimple> rival) { state().rival = std::move(rival); }
 
-void LocatorGame::provideAwardGoldCallback(CallbackPtr callback) {
-    state().awardGold = callback ? std::move(callback) : tarvox::extra::SimpleCallback::NONE();
+void LocatorGame::provideAwardGoldCallback(AwardGoldCallback::Ptr callback) {
+    state().awardGold = AwardGoldCallback::orNone(std::move(callback));
 }
 
-void LocatorGame::provideBlockBrokenCallback(CallbackPtr callback) {
-    state().blockBroken = callback ? std::move(callback) : tarvox::extra::SimpleCallback::NONE();
+void LocatorGame::provideBlockBrokenCallback(BlockBrokenCallback::Ptr callback) {
+    state().blockBroken = BlockBrokenCallback::orNone(std::move(callback));
 }
 
 const std::shared_ptr<boards::battles::RivalSimple>& LocatorGame::getRival() { return state().rival; }
-const LocatorGame::CallbackPtr& LocatorGame::getAwardGoldCallback() { return state().awardGold; }
-const LocatorGame::CallbackPtr& LocatorGame::getBlockBrokenCallback() { return state().blockBroken; }
+const LocatorGame::AwardGoldCallback::Ptr& LocatorGame::getAwardGoldCallback() { return state().awardGold; }
+const LocatorGame::BlockBrokenCallback::Ptr& LocatorGame::getBlockBrokenCallback() { return state().blockBroken; }
 
 }  // namespace glimmerfolds

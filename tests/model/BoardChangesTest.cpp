@@ -99,7 +99,7 @@ TEST(BoardChangesTest, RayStrikesEveryScaleOnlyOnceAndAtMostFiveTimes) {
 TEST(BoardChangesTest, BombBreaksBlocksOfItsRowAndColumnOnly) {
     auto board = makeBoard({"X-R-X", "-.-.-", "X-.-R", "-.-.-", "X-.-X"}, fixedChain({K::RED, K::BLUE, K::GREEN}));
     quietCallbacks(*board);
-    fixtures::RecordingView<CellOp> corner, far;
+    fixtures::RecordingCellView corner, far;
     board->getHexagon(0, 4)->attachView(&corner);
     board->getHexagon(4, 4)->attachView(&far);
     board->useItem(board->getHexagon(0, 0), ItemType::BOMB);
@@ -126,7 +126,7 @@ TEST(BoardChangesTest, ColumnMoveCarriesCellsAndGoalCoordinates) {
         auto board = makeBoard({"R-.", "-.-", ".-.", "-.-", ".-.", "-.-", "B-."}, fixedChain({K::RED, K::BLUE, K::GREEN}), target);
         std::vector<Hexagon*> column = {board->getHexagon(0, 0), board->getHexagon(2, 0), board->getHexagon(4, 0),
                                         board->getHexagon(6, 0)};
-        std::vector<fixtures::RecordingView<CellOp>> views(4);
+        std::vector<fixtures::RecordingCellView> views(4);
         for (int i = 0; i < 4; ++i) column[static_cast<std::size_t>(i)]->attachView(&views[static_cast<std::size_t>(i)]);
         const std::size_t netBefore = board->getNetHexagons().size();
 
@@ -170,7 +170,7 @@ TEST(BoardChangesTest, RowMoveRotationAndVisibility) {
 
     Hexagon* b = board->getHexagon(2, 4);
     Hexagon* top = board->getHexagon(0, 2);
-    fixtures::RecordingView<CellOp> view;
+    fixtures::RecordingCellView view;
     b->attachView(&view);
     auto rotated = board->rotateLine(board->getHexagon(2, 2), 2, 0, 1);
     ASSERT_TRUE(rotated.has_value());
@@ -178,11 +178,11 @@ TEST(BoardChangesTest, RowMoveRotationAndVisibility) {
     EXPECT_EQ(board->getHexagon(0, 2), b);
     EXPECT_EQ(b->getRow(), 0);
     ASSERT_EQ(view.ops, std::vector<CellOp>{CellOp::ROTATED});
-    EXPECT_EQ(std::any_cast<Hexagon*>(view.payloads[0][0]), top);
+    EXPECT_EQ(view.payloads[0].rotationTarget, top);
     EXPECT_FALSE(board->rotateLine(board->getHexagon(0, 0), 4, 0, 1).has_value());
     EXPECT_TRUE(log.contains("Board:rotateLine: Rotation mismatch! Source: 2, Target: 0"));
 
-    fixtures::RecordingView<CellOp> hidden;
+    fixtures::RecordingCellView hidden;
     board->getHexagon(4, 4)->attachView(&hidden);
     auto affected = board->hideHexagons(6, {4, 4, 4, 3, 9, 9, 1, 1});
     EXPECT_EQ(affected.size(), 1u) << "positions without a cell are skipped; only the first count values are read";

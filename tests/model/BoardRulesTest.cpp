@@ -86,8 +86,8 @@ TEST(BoardRulesTest, CancelUpToAScaleTakesBackItAndEveryLaterOne) {
     struct FlyBackProbe : fixtures::RecordingView<ChainOp> {
         PlayChain* chain = nullptr;
         std::vector<std::tuple<Hexagon*, int, int>>* out = nullptr;
-        void update(ChainOp op, const glimmerfolds::modelview::Payload& p) override {
-            RecordingView::update(op, p);
+        void update(ChainOp op) override {
+            RecordingView::update(op);
             if (op == ChainOp::FLY_BACK_SFX)
                 out->emplace_back(chain->getLastFlyBackSFX(), chain->getLastFlyBackSFXindex(), chain->getLastFlyBackSFXcount());
         }
@@ -285,5 +285,5 @@ TEST(BoardRulesTest, NotificationOrderOfOnePlay) {
     board->play(board->getHexagon(1, 1));
     board->play(board->getHexagon(2, 2));
     board->checkState();
-    EXPECT_EQ(log, (std::vector<std::string>{"chain0:0", "chain0:0", "chain0:0", "closed next=3", "victory"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"chain0", "chain0", "chain0", "closed next=3", "victory"}));
 }

@@ -55,7 +55,7 @@ inline int indexOf(const Events& events, const std::string& e) {
 }
 
 // The actor of one cell: placed on a simple grid, it keeps its origin and its pulses.
-class FakeCellView : public glimmerfolds::modelview::ObjectView<Hexagon::Operation>, public services::IHexagonView {
+class FakeCellView : public Hexagon::View, public services::IHexagonView {
 public:
     FakeCellView(Events* events) : events_(events) {}
     void onAttach(glimmerfolds::modelview::ObjectModel& model) override {
@@ -66,7 +66,7 @@ public:
         }
     }
     void onDetach(glimmerfolds::modelview::ObjectModel&) override {}
-    void update(Hexagon::Operation, const glimmerfolds::modelview::Payload&) override {}
+    void update(Hexagon::Operation, const services::HexagonNotice&) override {}
     float getX() const override { return x; }
     float getY() const override { return y; }
     void setOrigin(float ox, float oy) override { originX = ox; originY = oy; }
@@ -131,7 +131,7 @@ public:
     void land() {
         flying = false;
         events_->push_back("land");
-        if (afterFly) afterFly->run(std::any());
+        if (afterFly) afterFly->run(services::ScaleFlight{});
     }
 
     Hexagon* target = nullptr;
@@ -180,13 +180,13 @@ public:
         events_->push_back("captured " + std::to_string(cells.size()));
     }
     void toFront() override { events_->push_back("capturedFront"); }
-    void setFlyDoneCallback(CallbackPtr cb) override { flyDone = std::move(cb); }
+    void setFlyDoneCallback(ArrivalCallback::Ptr cb) override { flyDone = std::move(cb); }
     void setFlyAllDoneCallback(CallbackPtr cb) override { flyAllDone = std::move(cb); }
     // Every running flight arrives; true when there was one.
     bool arriveAll() {
         if (inFlight == 0) return false;
         for (int i = 0; i < inFlight; ++i)
-            if (flyDone) flyDone->run(i);
+            if (flyDone) flyDone->run(nullptr);
         inFlight = 0;
         events_->push_back("arrived");
         if (flyAllDone) flyAllDone->run(std::any());
@@ -195,7 +195,8 @@ public:
 
     std::vector<std::vector<Hexagon*>> calls;
     int inFlight = 0;
-    CallbackPtr flyDone, flyAllDone;
+    ArrivalCallback::Ptr flyDone;
+    CallbackPtr flyAllDone;
 
 private:
     Events* events_;

@@ -8,20 +8,44 @@ using fixtures::RecordingView;
 
 namespace {
 enum class TestOp { A, B, C };
-}
+
+struct Note {
+    int value = 0;
+    std::string text;
+};
+
+// A model whose notifications carry a Note, as a cell's carry its notice.
+class NotingModel : public ObjectModel {
+public:
+    void notifyView(TestOp op, const Note& note = {}) { notifyViews(op, note); }
+};
+}  // namespace
 
 TEST(ModelViewTest, NotifiesInAttachmentOrderWithTheSamePayload) {
-    ObjectModel model;
+    NotingModel model;
     std::vector<std::string> log;
-    RecordingView<TestOp> a("a", &log), b("b", &log), c("c", &log);
+    RecordingView<TestOp, Note> a("a", &log), b("b", &log), c("c", &log);
     model.attachView(&a);
     model.attachView(&b);
     model.attachView(&c);
-    model.notifyView(TestOp::C, Payload{7, std::string("x")});
-    EXPECT_EQ(log, (std::vector<std::string>{"aattach", "battach", "cattach", "a2:2", "b2:2", "c2:2"}));
-    EXPECT_EQ(std::any_cast<int>(c.payloads[0][0]), 7);
+    model.notifyView(TestOp::C, Note{7, "x"});
+    EXPECT_EQ(log, (std::vector<std::string>{"aattach", "battach", "cattach", "a2", "b2", "c2"}));
+    ASSERT_EQ(c.payloads.size(), 1u);
+    EXPECT_EQ(c.payloads[0].value, 7);
+    EXPECT_EQ(c.payloads[0].text, "x");
     model.notifyView(TestOp::A);
-    EXPECT_EQ(a.payloads.back().size(), 0u) << "an operation without payload hands an empty array";
+    EXPECT_EQ(a.payloads.back().value, 0) << "an operation without payload hands an empty note";
+}
+
+TEST(ModelViewTest, OnlyViewsOfTheModelsOwnKindAreTold) {
+    NotingModel model;
+    RecordingView<TestOp, Note> noting;
+    RecordingView<TestOp> plain;
+    model.attachView(&plain);
+    model.attachView(&noting);
+    model.notifyView(TestOp::B, Note{1, ""});
+    EXPECT_TRUE(plain.ops.empty()) << "a view expecting no payload never sees one it cannot read";
+    EXPECT_EQ(noting.ops, std::vector<TestOp>{TestOp::B});
 }
 
 TEST(ModelViewTest, DuplicateAttachmentAndDetachByIdentity) {

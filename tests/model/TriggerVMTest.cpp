@@ -27,14 +27,14 @@ struct FakeScene : TriggerSceneHooks {
 };
 
 // The part of a cell view that resumes a paused program once the column move has ended.
-struct ResumingCellView : glimmerfolds::modelview::ObjectView<Hexagon::Operation> {
+struct ResumingCellView : Hexagon::View {
     int resumes = 0;
     void onAttach(glimmerfolds::modelview::ObjectModel&) override {}
     void onDetach(glimmerfolds::modelview::ObjectModel&) override {}
-    void update(Hexagon::Operation op, const glimmerfolds::modelview::Payload& payload) override {
+    void update(Hexagon::Operation op, const glimmerfolds::boards::services::HexagonNotice& notice) override {
         if (op != Hexagon::Operation::RESUME_PROGRAM) return;
-        auto vm = std::any_cast<std::shared_ptr<TriggerVM>>(payload.at(0));
-        int pid = std::any_cast<int>(payload.at(1));
+        auto vm = notice.resumption.vm;
+        int pid = notice.resumption.pid;
         LockTable::callSingle(SimpleCallback::of([this, vm, pid] {
             ++resumes;
             vm->enableBoardTouch();
@@ -98,7 +98,7 @@ TEST(TriggerVMTest, CaptureCountsReleasesAndPaysThroughTheLocator) {
     Turn turn(fixtures::makeBoard({"R-R-.", "-.-.-", ".-.-."}, fixtures::fixedChain({K::RED, K::BLUE, K::GREEN}), collectAny(50)));
     turn.setTrigger(0, 2, "CHEST");
     std::vector<Hexagon*> paid;
-    LocatorGame::provideAwardGoldCallback(SimpleCallback::of([&](const std::any& a) { paid.push_back(std::any_cast<Hexagon*>(a)); }));
+    LocatorGame::provideAwardGoldCallback(LocatorGame::AwardGoldCallback::of([&](Hexagon* const& cell) { paid.push_back(cell); }));
     turn.play(1, 1);
     turn.play(2, 2);
     turn.play(2, 0);

@@ -15,14 +15,14 @@ using namespace glimmerfolds::boards;
 using tarvox::extra::SimpleCallback;
 
 // Stands in for a cell view: it only hears the trigger machine's request to be resumed.
-class Game::CellWatcher : public glimmerfolds::modelview::ObjectView<Hexagon::Operation> {
+class Game::CellWatcher : public Hexagon::View {
 public:
     explicit CellWatcher(Game& game) : game(game) {}
     void onAttach(glimmerfolds::modelview::ObjectModel&) override {}
     void onDetach(glimmerfolds::modelview::ObjectModel&) override {}
-    void update(Hexagon::Operation operation, const glimmerfolds::modelview::Payload& payload) override {
-        if (operation != Hexagon::Operation::RESUME_PROGRAM || payload.size() < 2) return;
-        if (const int* pid = std::any_cast<int>(&payload[1])) game.pendingResumes_.push_back(*pid);
+    void update(Hexagon::Operation operation, const services::HexagonNotice& notice) override {
+        if (operation != Hexagon::Operation::RESUME_PROGRAM) return;
+        game.pendingResumes_.push_back(notice.resumption.pid);
     }
 
 private:
@@ -51,7 +51,8 @@ Game::Game(const builder::BoardConfiguration& configuration) {
     if (!board_) return;
     hooks_ = std::make_shared<Hooks>(*this);
     vm_ = triggers::TriggerVM::create(board_, hooks_);
-    glimmerfolds::LocatorGame::provideAwardGoldCallback(SimpleCallback::of([this]() { ++gold_; }));
+    glimmerfolds::LocatorGame::provideAwardGoldCallback(
+        glimmerfolds::LocatorGame::AwardGoldCallback::of([this](Hexagon* const&) { ++gold_; }));
 
     auto startOn = [this](const std::any& data) {
         auto* results = std::any_cast<FindChainResults*>(&data);
@@ -86,7 +87,7 @@ Game::Game(const builder::BoardConfiguration& configuration) {
 Game::~Game() {
     if (board_)
         for (Hexagon* cell : board_->getNetHexagons()) cell->detachAllViews();
-    glimmerfolds::LocatorGame::provideAwardGoldCallback(SimpleCallback::NONE());
+    glimmerfolds::LocatorGame::provideAwardGoldCallback(nullptr);
 }
 
 bool Game::click(Hexagon* cell) {

@@ -548,7 +548,7 @@ std::optional<std::vector<Hexagon*>> Board::rotateLine(Hexagon* cell, int length
         Hexagon* s = source[i];
         Hexagon* t = targetCells[i];
         const int index = t->getIndex(), row = t->getRow(), col = t->getCol();
-        s->notifyView(Hexagon::Operation::ROTATED, modelview::Payload{t});
+        s->notifyView(Hexagon::Operation::ROTATED, services::HexagonNotice{t, {}});
         cells.set(index, s);
         s->relocate(index, row, col);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "glimmerfolds/boards/ScaleKind.hpp"
+#include "glimmerfolds/boards/services/HexagonNotice.hpp"
 #include "glimmerfolds/boards/triggers/Trigger.hpp"
 #include "glimmerfolds/modelview/ObjectModel.hpp"
 
@@ -12,13 +13,15 @@ namespace glimmerfolds::boards {
 // their board. The setters notify nothing; board operations send the notifications below.
 class Hexagon : public modelview::ObjectModel {
 public:
-    // Notifications to the cell's views.
-    //   MOVED           (no payload)          column move placed the cell at its new position
-    //   ROTATED         [Hexagon* target]      line rotation, before the cell takes target's place
-    //   VISIBILITY_SET  (no payload)          visibility flag changed
-    //   RESUME_PROGRAM  [std::shared_ptr<triggers::TriggerVM>, int pid]  a program waits for the view
-    //   BLOCK_BROKEN    (no payload)          a bomb removed the cell's block
+    // Notifications to the cell's views, with their services::HexagonNotice:
+    //   MOVED           (nothing)        column move placed the cell at its new position
+    //   ROTATED         rotationTarget   line rotation, before the cell takes target's place
+    //   VISIBILITY_SET  (nothing)        visibility flag changed
+    //   RESUME_PROGRAM  resumption       a program paused until the column move has ended
+    //   BLOCK_BROKEN    (nothing)        a bomb removed the cell's block
     enum class Operation { MOVED, ROTATED, VISIBILITY_SET, RESUME_PROGRAM, BLOCK_BROKEN };
+    // What a view of a cell implements.
+    using View = modelview::ObjectView<Operation, services::HexagonNotice>;
 
     // The placeholder cell: position -1, invisible.
     Hexagon();
@@ -37,6 +40,9 @@ public:
     // the fixed flag stay.
     virtual void copy(const Hexagon& other);
     virtual void dispose() {}
+
+    // Tells every attached Hexagon::View.
+    void notifyView(Operation operation, const services::HexagonNotice& notice = {}) { notifyViews(operation, notice); }
 
     int getIndex() const { return index; }
     int getRow() const { return row; }

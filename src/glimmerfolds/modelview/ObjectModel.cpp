@@ -23,15 +23,4 @@ void ObjectModel::detachView(ObjectViewBase* view) {
     if (it != attachedViews.end()) attachedViews.erase(it);
 }
 
-void ObjectModel::notifyOperation(int operation, const Payload& payload) {
-    // Views must not attach or detach while being notified; indices keep a misbehaving view
-    // from invalidating the walk.
-    for (std::size_t i = 0; i < attachedViews.size(); ++i) attachedViews[i]->updateOperation(operation, payload);
-}
-
-const Payload& ObjectModel::emptyPayload() {
-    static const Payload empty;
-    return empty;
-}
-
 }  // namespace glimmerfolds::modelview

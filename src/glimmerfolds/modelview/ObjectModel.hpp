@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "glimmerfolds/modelview/ObjectView.hpp"
@@ -8,7 +9,8 @@ namespace glimmerfolds::modelview {
 
 // Base of every observable board object (cell, play chain, goal set). Views are not owned: a
 // view stays valid while attached (views live with the board's scene; detach before dropping
-// a view that outlives nothing). Notification is synchronous and in attachment order.
+// a view that outlives nothing). Notification is synchronous and in attachment order, and reaches
+// the attached views of the model's own view type (ObjectView<Op, Payload>); others are skipped.
 class ObjectModel {
 public:
     ObjectModel() = default;
@@ -26,18 +28,28 @@ public:
     // The live list.
     virtual std::vector<ObjectViewBase*>& getViews() { return attachedViews; }
 
-    template <typename Op>
-    void notifyView(Op operation, const Payload& payload) {
-        notifyOperation(static_cast<int>(operation), payload);
-    }
+    // A notification without payload to every ObjectView<Op>.
     template <typename Op>
     void notifyView(Op operation) {
-        notifyOperation(static_cast<int>(operation), emptyPayload());
+        notifyViews(operation, NoPayload{});
     }
 
 protected:
-    virtual void notifyOperation(int operation, const Payload& payload);
-    static const Payload& emptyPayload();
+    // A notification with its typed payload to every ObjectView<Op, Payload>. Models with a
+    // payload call this from a notifyView of their own, so the type is the model's.
+    template <typename Op, typename Payload>
+    void notifyViews(Op operation, const Payload& payload) {
+        // Views must not attach or detach while being notified; indices keep a misbehaving view
+        // from invalidating the walk.
+        for (std::size_t i = 0; i < attachedViews.size(); ++i) {
+            auto* view = dynamic_cast<ObjectView<Op, Payload>*>(attachedViews[i]);
+            if (!view) continue;
+            if constexpr (std::is_same_v<Payload, NoPayload>)
+                view->update(operation);
+            else
+                view->update(operation, payload);
+        }
+    }
 
     std::vector<ObjectViewBase*> attachedViews;
 };

@@ -24,7 +24,7 @@ BoardDynamics::BoardDynamics(std::shared_ptr<Board> b, std::shared_ptr<services:
       playSoundCallback(SimpleCallbackUnset::make(TAG, "playSoundCallback")),
       chainHighlightView(services::IChainHighlightView::NONE()),
       boardFlyView(services::IBoardFlyView::NONE()) {
-    hexagonClickedCallback = hook([this](const std::any& a) { hexagonClicked(cellOf(a)); });
+    hexagonClickedCallback = typedHook<Hexagon*>([this](Hexagon* const& cell) { hexagonClicked(cell); });
     closePlayCallback = hook([this](const std::any& a) {
         if (const FindChainResults* r = resultsOf(a)) closePlay(*r);
     });
@@ -33,7 +33,7 @@ BoardDynamics::BoardDynamics(std::shared_ptr<Board> b, std::shared_ptr<services:
     });
     victoryReachedCallback = hook([this](const std::any&) { victoryReached(); });
     stalledCallback = hook([this](const std::any&) { stalled(); });
-    afterFlyCallback = hook([this](const std::any&) { hexagonClickedAfterFly(); });
+    afterFlyCallback = typedHook<services::ScaleFlight>([this](const services::ScaleFlight&) { hexagonClickedAfterFly(); });
     if (!board) gdx::Log::error(TAG, "A controller without a board does nothing.");
     BoardDynamics::setModelCallbacks();
     BoardDynamics::setViewCallbacks();
@@ -53,12 +53,6 @@ const FindChainResults* BoardDynamics::resultsOf(const std::any& data) {
     if (auto p = std::any_cast<FindChainResults*>(&data)) return *p;
     if (auto p = std::any_cast<const FindChainResults*>(&data)) return *p;
     gdx::Log::error(TAG, "A chain callback ran without its capture result.");
-    return nullptr;
-}
-
-Hexagon* BoardDynamics::cellOf(const std::any& data) {
-    if (auto p = std::any_cast<Hexagon*>(&data)) return *p;
-    if (auto p = std::any_cast<const Hexagon*>(&data)) return const_cast<Hexagon*>(*p);
     return nullptr;
 }
 

@@ -112,14 +112,19 @@ public:
     const CallbackPtr& getCompletionCallback() const { return completionCallback; }
     const CallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
     const CallbackPtr& getPlaySoundCallback() const { return playSoundCallback; }
-    CallbackPtr getHexagonClickedCallback() const { return hexagonClickedCallback; }
+    services::IBoardView::CallbackPtr getHexagonClickedCallback() const { return hexagonClickedCallback; }
     CallbackPtr getClosePlayCallback() const { return closePlayCallback; }
 
 protected:
     // A callback into this controller, disarmed when the controller goes.
     std::shared_ptr<DynamicsCallback> hook(std::function<void(const std::any&)> fn);
+    template <class T>
+    std::shared_ptr<TypedDynamicsCallback<T>> typedHook(std::function<void(const T&)> fn) {
+        auto h = std::make_shared<TypedDynamicsCallback<T>>(std::move(fn));
+        hooks.push_back(h);
+        return h;
+    }
     static const FindChainResults* resultsOf(const std::any& data);
-    static Hexagon* cellOf(const std::any& data);
     // The landing's placed-scale effect and the close's clean-up.
     void showPlacedEffect(const services::IHexagonView* view);
     void hidePlacedEffect();
@@ -135,12 +140,12 @@ protected:
     CallbackPtr boardStalledCallback;
     CallbackPtr playSoundCallback;
 
-    std::shared_ptr<DynamicsCallback> hexagonClickedCallback;
+    std::shared_ptr<TypedDynamicsCallback<Hexagon*>> hexagonClickedCallback;
     std::shared_ptr<DynamicsCallback> closePlayCallback;
     std::shared_ptr<DynamicsCallback> chainFoundAfterPlayCallback;
     std::shared_ptr<DynamicsCallback> victoryReachedCallback;
     std::shared_ptr<DynamicsCallback> stalledCallback;
-    std::shared_ptr<DynamicsCallback> afterFlyCallback;
+    std::shared_ptr<TypedDynamicsCallback<services::ScaleFlight>> afterFlyCallback;
 
     std::shared_ptr<services::IChainHighlightView> chainHighlightView;
     std::shared_ptr<services::IBoardFlyView> boardFlyView;
@@ -155,7 +160,7 @@ private:
     void victoryReached();
     void stalled();
 
-    std::vector<std::shared_ptr<DynamicsCallback>> hooks;
+    std::vector<std::shared_ptr<DynamicsHook>> hooks;
 };
 
 }  // namespace glimmerfolds::boards::dynamics

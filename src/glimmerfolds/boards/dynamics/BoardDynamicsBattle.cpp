@@ -29,7 +29,7 @@ BoardDynamicsBattle::BoardDynamicsBattle(std::shared_ptr<Board> b, std::shared_p
       rivalPotionUsedCallback(SimpleCallbackUnset::make(TAG, "rivalPotionUsedCallback")),
       rival(std::move(r)) {
     // The battle's own press callback replaces the one the base construction installed.
-    hexagonClickedCallback = hook([this](const std::any& a) { hexagonClicked(cellOf(a)); });
+    hexagonClickedCallback = typedHook<Hexagon*>([this](Hexagon* const& cell) { hexagonClicked(cell); });
     rivalAttackCallback = hook([this](const std::any&) {
         if (rival) rival->attack();
     });

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "glimmerfolds/boards/services/ScaleFlight.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards {
 class Hexagon;
@@ -13,13 +14,16 @@ namespace glimmerfolds::boards::services {
 // The flight of the play chain's next scale to a pressed cell.
 class IBoardFlyView {
 public:
-    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    using LandingCallback = tarvox::extra::TypedCallback<ScaleFlight>;
+    using CallbackPtr = LandingCallback::Ptr;
     virtual ~IBoardFlyView() = default;
 
     // Records the cell as the target and starts the flight; the after-fly callback runs (with an
-    // empty argument) when the scale lands.
+    // empty ScaleFlight) when the scale lands.
     virtual void fly(Hexagon& cell) = 0;
-    // Forgets the target, stops the flight and hides the flying actor.
+    // Forgets the target. A flight still in the air stops: its scale and trail are hidden, and
+    // the after-fly callback still runs once, finding no target. Called while the scale lands
+    // (from inside the after-fly callback) it changes nothing of the landing.
     virtual void cancel() = 0;
     // The target of the last flight (null after cancel or before any flight).
     virtual Hexagon* getHexagonAfterFly() const = 0;

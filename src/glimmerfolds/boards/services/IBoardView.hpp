@@ -2,17 +2,22 @@
 
 #include <memory>
 
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
+
+namespace glimmerfolds::boards {
+class Hexagon;
+}
 
 namespace glimmerfolds::boards::services {
 
 // The group of cell actors as the board controller sees it.
 class IBoardView {
 public:
-    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    using ClickCallback = tarvox::extra::TypedCallback<Hexagon*>;
+    using CallbackPtr = ClickCallback::Ptr;
     virtual ~IBoardView() = default;
 
-    // Run with the pressed cell (Hexagon*) whenever the player presses a cell actor.
+    // Run with the pressed cell whenever the player presses a cell actor.
     virtual void setHexagonClickedCallback(CallbackPtr callback) = 0;
     // The whole board stops / starts receiving presses.
     virtual void disableTouch() = 0;

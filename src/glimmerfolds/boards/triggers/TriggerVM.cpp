@@ -132,8 +132,11 @@ void TriggerVM::evaluate(TriggerOperation operation, ProgramContext& context) {
             break;
         case TriggerOperation::PAUSE_ON_VIEW:
             // A machine made with create() hands itself out shared; one on the stack hands null.
-            if (cell) cell->notifyView(Hexagon::Operation::RESUME_PROGRAM,
-                                       modelview::Payload{weak_from_this().lock(), context.PID});
+            if (cell) {
+                services::HexagonNotice notice;
+                notice.resumption = {weak_from_this().lock(), context.PID};
+                cell->notifyView(Hexagon::Operation::RESUME_PROGRAM, notice);
+            }
             pauseProgram(context);
             break;
         case TriggerOperation::RESTORE_HEALTH:

@@ -12,10 +12,12 @@
 //     evaluate(cell) for every captured cell in capture order. When a pass finds nothing left to
 //     run, the machine halts and calls board.checkState(). halt() stops it (victory, stall).
 // For the cell view
-//   - A column mover pauses on its cell with Hexagon::Operation::RESUME_PROGRAM and the payload
-//     [std::shared_ptr<TriggerVM>, int pid]. Queue the resume with
+//   - A column mover pauses on its cell with Hexagon::Operation::RESUME_PROGRAM, the notice's
+//     resumption holding this machine and the program number. Queue the resume with
 //     LockTable::callSingle(..., COLUMN_MOVE_TERMINATED); when it runs call, in this order,
-//     enableBoardTouch(), resumeProgram(pid), afterColumnMoved(), then drop the machine.
+//     enableBoardTouch(), resumeProgram(pid), afterColumnMoved(), then drop the machine. The
+//     machine notifies first and pauses the program afterwards, so resuming from inside the
+//     notification would be undone.
 
 #include <memory>
 #include <optional>
