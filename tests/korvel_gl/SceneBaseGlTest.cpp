@@ -105,6 +105,7 @@ protected:
     void SetUp() override {
         tarvox::app::scenes::SceneRegistry::add<SceneWidgets>(scenetest::PACKAGE, "SceneWidgets");
         tarvox::app::scenes::SceneRegistry::add<SceneWidgets>(scenetest::PACKAGE, "SceneBroken");
+        tarvox::app::scenes::SceneRegistry::add<SceneWidgets>(scenetest::PACKAGE, "SceneNoAtlas");
         KORVEL2::patterns::Locator::reset();
     }
     void TearDown() override { KORVEL2::patterns::Locator::reset(); }
@@ -213,6 +214,16 @@ TEST_F(SceneBaseGl, ABadLineStopsOnlyItsActorListAndTheSecondStageDrawsOnTop) {
     EXPECT_EQ(scene->getInputMultiplexer().size(), 2);
     EXPECT_GT(pixel(40, 50).r, 200);
     EXPECT_GT(pixel(280, 150).b, 200) << "the overlay stage's image";
+}
+
+// An atlas whose folder is not in the archive: the scene is built all the same (the watcher of the
+// atlas folder must not stop the program).
+TEST_F(SceneBaseGl, AnAtlasWithoutItsFolderLeavesTheSceneBuilt) {
+    scenetest::GameRig rig;
+    SceneWidgets* scene = enter(rig, "SceneNoAtlas");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->inits, 1);
+    EXPECT_TRUE(scene->getActor("imgRed"));
 }
 
 }  // namespace

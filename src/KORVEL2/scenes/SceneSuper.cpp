@@ -26,7 +26,6 @@
 #include "tarvox/app/assets/IAssets.hpp"
 #include "tarvox/app/audio/IMusicPlayer.hpp"
 #include "tarvox/app/audio/ISoundPlayer.hpp"
-#include "tarvox/filesystemmonitor/SimpleDirectoryMonitor.hpp"
 #include "tarvox/filesystemmonitor/SimpleFileMonitor.hpp"
 #include "tarvox/resources/managers/BasicAtlasManager.hpp"
 #include "tarvox/resources/managers/BasicFontManager.hpp"
@@ -38,7 +37,7 @@ namespace KORVEL2::scenes {
 
 using tarvox::app::assets::AssetType;
 using namespace tarvox::resources::managers;
-using tarvox::filesystemmonitor::SimpleDirectoryMonitor;
+using tarvox::filesystemmonitor::SimpleMonitor;
 using tarvox::filesystemmonitor::SimpleFileMonitor;
 
 namespace {
@@ -115,7 +114,8 @@ void SceneSuper::queueAssets() {
     }
     for (const std::string& n : properties.atlases) {
         assets->request(meta->getAtlasHandle(n), AssetType::TEXTURE_ATLAS);
-        atlasManager->request(n, std::make_shared<SimpleDirectoryMonitor>(meta->getAtlasDirectoryHandle(n)));
+        // The factory gives a file monitor for a folder that is not there (yet), never an assertion.
+        atlasManager->request(n, SimpleMonitor::createMonitor(meta->getAtlasDirectoryHandle(n)));
     }
     for (const std::string& n : properties.fonts) {
         assets->request(meta->getFontHandle(n), AssetType::BITMAP_FONT);
