@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tarvox/app/users/BaseUser.hpp"
+#include "tarvox/app/users/TimeRecord.hpp"
 
 namespace tarvox::app::users {
 
@@ -41,6 +43,11 @@ public:
     virtual bool saveAll() = 0;
     virtual void setActiveUser(const std::string& name) = 0;
     virtual void setNoActiveUser() = 0;
+
+    // The best record over all profiles (the smallest value, the earliest profile among equals);
+    // none when no profile has one.
+    virtual std::optional<TimeRecord> getBestTime(int a, int b) const = 0;
+    virtual std::optional<TimeRecord> getBestColosseumTime(int index) const = 0;
 };
 
 }  // namespace tarvox::app::users

@@ -50,8 +50,8 @@ public:
     void setNoActiveUser() override;
 
     // The best record over all profiles: the smallest value, the earliest profile among equals.
-    std::optional<TimeRecord> getBestTime(int a, int b) const;
-    std::optional<TimeRecord> getBestColosseumTime(int index) const;
+    std::optional<TimeRecord> getBestTime(int a, int b) const override;
+    std::optional<TimeRecord> getBestColosseumTime(int index) const override;
 
     const std::string& getUsersFile() const { return usersFile; }
     // Where the last unreadable file was kept ("" when none was).
