@@ -1,12 +1,13 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
 
+#include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
 namespace glimmerfolds::scenes {
 
 void registerBoardScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
-    (void)package;
+    SceneRegistry::add<board::SceneBoardReset>(package, "SceneBoardReset");
 }
 
 }  // namespace glimmerfolds::scenes
