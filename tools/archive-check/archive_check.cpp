@@ -506,6 +506,13 @@ void checkScene(const fs::path& archive, const fs::path& dir) {
             for (auto& [key, value] : w.members) {
                 if (value.kind != Json::Scalar || value.text.empty()) continue;
                 const std::string& v = value.text;
+                // Particle and animation widgets carry "Active" as their running flag, not a drawable.
+                const bool activeFlag = key == "Active" && (cls.size() >= 12 && (cls.rfind("QEVParticles") == cls.size() - 12 ||
+                                                                                 cls.rfind("QEVAnimation") == cls.size() - 12));
+                if (activeFlag) {
+                    if (v != "true" && v != "false") problem(at, "Active '" + v + "' is not true or false");
+                    continue;
+                }
                 if (drawableKeys.count(key)) {
                     auto slash = v.find('/');
                     if (slash == std::string::npos) {
