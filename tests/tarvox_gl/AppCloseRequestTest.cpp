@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 
 #include <SDL.h>
 
@@ -115,4 +116,52 @@ TEST(AppCloseRequest, TheQuitScenesYesEndsTheProgram) {
     EXPECT_TRUE(run.quitShown);
     EXPECT_EQ(run.framesAfterQuitShown, 3);  // the loop stops at the end of that frame
     EXPECT_TRUE(run.quitShown);
+}
+
+// A termination signal is no close request: it ends the program at once, quit trapping or not.
+TEST(AppCloseRequest, TerminationSignalsEndTheProgramWithoutTheQuitScene) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        TempRoot root;
+        const std::string previousRoot = gdx::Files::internalRoot();
+        std::optional<std::string> previousHome;
+        if (const char* home = std::getenv("HOME")) previousHome = home;
+        ::setenv("HOME", (root.path / "home").c_str(), 1);
+        registerTestScenes();
+        desktop::BuildDesktopConfig config(desktop::BuildDesktopConfig::Variant::DESKTOP_WINDOWED);
+        config.setResourcePath(root.path.string());
+        config.setScenePackage(PACKAGE);
+        config.setLoaderScene("SceneLoader");
+        config.setQuitScene("SceneQuit");
+        config.setStartScene("SceneStart");
+        gdx::DesktopApplicationConfiguration window;
+        window.width = 320;
+        window.height = 200;
+        window.foregroundFPS = 0;
+        window.backgroundFPS = 0;
+
+        ProbeGame game(config);
+        int signalledAt = -1;
+        bool trappingWhenSignalled = false, quitShown = false;
+        game.hook = [&](ProbeGame& g) {
+            if (g.currentIs("SceneQuit")) quitShown = true;
+            if (signalledAt < 0 && g.currentIs("SceneStart") && !g.gameHub->scenes->inTransition()) {
+                signalledAt = g.frames;
+                trappingWhenSignalled = g.gameHub->trappingQuit;
+                std::raise(signal);
+            }
+        };
+        int status = -1;
+        {
+            tarvox::app::desktop::QEVDesktopApplicationListener application(game, window);
+            status = application.run();
+        }
+        gdx::Files::setInternalRoot(previousRoot);
+        if (previousHome) ::setenv("HOME", previousHome->c_str(), 1);
+
+        EXPECT_EQ(status, 0) << signal;
+        ASSERT_GT(signalledAt, 0) << signal;
+        EXPECT_TRUE(trappingWhenSignalled) << signal;
+        EXPECT_FALSE(quitShown) << signal;
+        EXPECT_EQ(game.frames, signalledAt) << signal;  // no frame after the signal's
+    }
 }

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <string>
 
 #include "gdx/Gdx.hpp"
@@ -15,6 +17,43 @@ namespace gdx {
 
 namespace {
 constexpr const char* TAG = "DesktopApplication";
+
+// The termination signal that arrived last (0: none); set by the handler, taken by the frame loop.
+volatile std::sig_atomic_t pendingTerminationSignal = 0;
+
+extern "C" void recordTerminationSignal(int signal) { pendingTerminationSignal = signal; }
+
+// SIGTERM and SIGINT (a logout, a shutdown, `timeout`, Ctrl+C) end the program for the length of
+// run(); without this SDL turns them into a quit event, which a game may take for the window's
+// close request and keep running. The previous handlers come back afterwards.
+class TerminationSignalScope {
+public:
+    TerminationSignalScope() {
+        pendingTerminationSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = recordTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) installed_[i] = sigaction(kSignals[i], &action, &previous_[i]) == 0;
+    }
+    ~TerminationSignalScope() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    TerminationSignalScope(const TerminationSignalScope&) = delete;
+    TerminationSignalScope& operator=(const TerminationSignalScope&) = delete;
+
+    // The signal received since the last call, or 0.
+    static int take() {
+        const int signal = pendingTerminationSignal;
+        pendingTerminationSignal = 0;
+        return signal;
+    }
+
+private:
+    static constexpr std::array<int, 2> kSignals{SIGTERM, SIGINT};
+    std::array<struct sigaction, 2> previous_{};
+    std::array<bool, 2> installed_{};
+};
 
 // Puts the application's objects behind Gdx for the length of run().
 class GlobalsScope {
@@ -54,6 +93,8 @@ int DesktopApplication::run() {
         Log::error(TAG, "run() called while running");
         return 1;
     }
+    // The loop below handles the termination signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SdlGlWindow::Options options;
     options.title = config_.title;
     options.width = std::max(1, config_.width);
@@ -72,6 +113,7 @@ int DesktopApplication::run() {
     glViewport(0, 0, graphics_.getBackBufferWidth(), graphics_.getBackBufferHeight());
 
     GlobalsScope globals(*this, graphics_, input_);
+    const TerminationSignalScope signals;
     running_ = true;
     stop_ = false;
     clearExitRequest();
@@ -90,6 +132,7 @@ int DesktopApplication::run() {
         input_.beginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(event);
+        if (const int signal = TerminationSignalScope::take(); signal != 0) onTerminationSignal(signal);
         if (stop_) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -122,6 +165,11 @@ int DesktopApplication::run() {
     window_.reset();
     graphics_.attach(nullptr);
     return 0;
+}
+
+void DesktopApplication::onTerminationSignal(int signal) {
+    Log::info(TAG, "Termination signal " + std::to_string(signal) + ": the program ends");
+    stop_ = true;
 }
 
 void DesktopApplication::handleEvent(const SDL_Event& event) {

@@ -19,8 +19,9 @@ class SdlGlWindow;
 // loop on the calling thread, which is then the render thread. Each frame pumps SDL's events
 // (input goes to Gdx::input()'s processor), measures the delta time, calls render() and swaps.
 // Focus loss and gain reach the listener as pause and resume. A close request asks
-// onCloseRequest(); when it agrees, exit() ends the loop. While run() is running, Gdx::app(),
-// Gdx::graphics() and Gdx::input() are this application's.
+// onCloseRequest(); when it agrees, exit() ends the loop. A termination signal (SIGTERM, SIGINT)
+// is no close request: it ends the loop at once (onTerminationSignal). While run() is running,
+// Gdx::app(), Gdx::graphics() and Gdx::input() are this application's.
 class DesktopApplication : public Application {
 public:
     // Longest frame delta handed to render (after a stall, a dragged window or a long load).
@@ -46,6 +47,9 @@ public:
     // The window's close button or the system's quit request. True lets exit() run; false keeps
     // the program going (a game may show its own quit dialogue).
     virtual bool onCloseRequest() { return true; }
+    // SIGTERM or SIGINT arrived while run() was running: the loop stops at the end of this frame's
+    // events, whatever exit() or onCloseRequest() would decide, and run() returns 0 as after exit().
+    virtual void onTerminationSignal(int signal);
 
     const DesktopApplicationConfiguration& getConfiguration() const { return config_; }
     ApplicationListener& getApplicationListener() { return listener_; }
