@@ -219,6 +219,8 @@ const Atlas& loadAtlas(const fs::path& file) {
         }
         if (expectPage) {
             expectPage = false;
+            // A new page: its header lines belong to no region.
+            region.clear();
             fs::path page = file.parent_path() / line;
             int w = 0, h = 0;
             if (!pngSize(page, w, h)) {
