@@ -133,6 +133,31 @@ TEST(SceneScript, LoadedSceneIsResetAndReachedWithTwoFades) {
     EXPECT_EQ(indexOf("SceneStart:created"), -1);
 }
 
+// A scene made when its assets are all loaded already needs no loader: it is set up once for its
+// first show, whether or not its reset redoes the set-up, and reset on the shows after.
+TEST(SceneScript, ASceneWhoseAssetsAreLoadedIsSetUpOnceBeforeItsFirstShow) {
+    for (const std::string name : {"SceneReady", "SceneRebuilt"}) {
+        GameRig rig;
+        reach(rig, "SceneStart");
+        rig.scenes().gotoScene(name);
+        EXPECT_EQ(stack(rig), "[" + name + "-TrIn-SceneStart-TrOut-]") << "no loader";
+        auto* scene = loaded<TestScene>(rig, name);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->inits, 1) << name << ": set up before the fades";
+        reach(rig, name);
+        EXPECT_EQ(scene->inits, 1) << name;
+        EXPECT_EQ(scene->resets, 0) << name;
+        EXPECT_EQ(scene->afterLoadingRuns, 0) << name;
+
+        rig.scenes().gotoScene("SceneStart");
+        reach(rig, "SceneStart");
+        rig.scenes().gotoScene(name);
+        reach(rig, name);
+        EXPECT_EQ(scene->resets, 1) << name;
+        EXPECT_EQ(scene->inits, name == "SceneRebuilt" ? 2 : 1) << name;
+    }
+}
+
 TEST(SceneScript, UnloaderDropsTheOtherScenesButKeepsSharedAndPersistentAssets) {
     GameRig rig;
     reach(rig, "SceneStart");

@@ -173,9 +173,20 @@ public:
     void no() { gameHub->scenes->endScene(); }
 };
 
+// A scene that redoes its set-up each time it is entered again, as the board scenes do.
+class TestRebuiltScene : public TestScene {
+public:
+    using TestScene::TestScene;
+    void reset() override {
+        TestScene::reset();
+        init();
+    }
+};
+
 inline void registerTestScenes() {
-    for (const char* n : {"SceneStart", "SceneBig", "SceneMainMenu", "SceneOther", "TestCut"})
+    for (const char* n : {"SceneStart", "SceneBig", "SceneMainMenu", "SceneOther", "TestCut", "SceneReady"})
         SceneRegistry::add<TestScene>(PACKAGE, n);
+    SceneRegistry::add<TestRebuiltScene>(PACKAGE, "SceneRebuilt");
     SceneRegistry::add<TestLoader>(PACKAGE, "SceneLoader");
     SceneRegistry::add<TestQuit>(PACKAGE, "SceneQuit");
 }

@@ -94,9 +94,10 @@ void SceneManagerTransitions::setLoaderScene(const std::string& name) {
     loaderSceneName = name;
     auto context = std::make_shared<SceneContext>(*this, loaderScene);
     facade().finishUpdate();
-    if (ISceneSuper* scene = context->scene()) {
-        context->requiresPreloader = !scene->load();
-        scene->init();
+    prepare(*context);
+    // The loader is shown without its after-loading callback: its set-up runs now in any case.
+    if (context->requiresPreloader) {
+        if (ISceneSuper* scene = context->scene()) scene->init();
     }
     loadedScenes.put(name, context);
     setAsPersistent(name);
@@ -114,7 +115,7 @@ void SceneManagerTransitions::setQuitScene(const std::string& name) {
     }
     quitSceneName = name;
     auto context = std::make_shared<SceneContext>(*this, createScene(name, name, std::nullopt));
-    if (ISceneSuper* scene = context->scene()) context->requiresPreloader = !scene->load();
+    prepare(*context);
     loadedScenes.put(name, context);
     setAsPersistent(name);
     addPersistentAssets(*context);
@@ -184,8 +185,19 @@ SceneManagerTransitions::ContextPtr SceneManagerTransitions::createContext(const
         *this, createScene(className, name, aliased ? std::optional<std::string>(folder) : std::nullopt));
     loadedScenes.put(name, context);
     if (containsName(persistentScenes, name)) addPersistentAssets(*context);
-    if (ISceneSuper* scene = context->scene()) context->requiresPreloader = !scene->load();
+    prepare(*context);
     return context;
+}
+
+void SceneManagerTransitions::prepare(SceneContext& context) {
+    ISceneSuper* scene = context.scene();
+    if (!scene) return;
+    context.requiresPreloader = !scene->load();
+    if (context.requiresPreloader) return;
+    // Its assets were all loaded already, so load() built it and no after-loading callback will
+    // run: its set-up runs here, once, and its first show needs no reset.
+    scene->init();
+    context.setUpForFirstShow = true;
 }
 
 SceneManagerTransitions::ContextPtr SceneManagerTransitions::getLoaderContext() {
@@ -321,7 +333,11 @@ void SceneManagerTransitions::gotoScene(const std::string& name) {
             setGotoStack(context);
         }
     } else {
-        if (ISceneSuper* scene = context->scene()) scene->reset();
+        if (context->setUpForFirstShow) {
+            context->setUpForFirstShow = false;  // set up just now: one set-up per show
+        } else if (ISceneSuper* scene = context->scene()) {
+            scene->reset();
+        }
         setGotoStack(context);
     }
     runSceneOnTop();

@@ -51,6 +51,9 @@ public:
         std::vector<SceneAsset> assets;
         // The scene's after-loading callback has not run yet.
         bool requiresPreloader = true;
+        // The scene was built and set up when it was made (its assets were loaded already) and has
+        // not been shown since: its first show is not a reset.
+        bool setUpForFirstShow = false;
     };
     using ContextPtr = std::shared_ptr<SceneContext>;
 
@@ -117,6 +120,8 @@ private:
     ContextPtr popContext();
     void clearStack();
     void runAfterLoading(SceneContext& context);
+    // Asks a new scene's load(); a scene it reports built gets its init() at once.
+    void prepare(SceneContext& context);
     assets::IAssets& facade() const;
 
     QEVApplicationListener& applicationListener;
