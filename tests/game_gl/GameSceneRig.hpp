@@ -153,6 +153,12 @@ public:
     }
     void setActiveUser(const std::string& name) override { real->setActiveUser(name); }
     void setNoActiveUser() override { real->setNoActiveUser(); }
+    std::optional<tarvox::app::users::TimeRecord> getBestTime(int level, int board) const override {
+        return real->getBestTime(level, board);
+    }
+    std::optional<tarvox::app::users::TimeRecord> getBestColosseumTime(int index) const override {
+        return real->getBestColosseumTime(index);
+    }
 
     std::unique_ptr<tarvox::app::users::IUserManager> real;
     // The active profile as it was saved, once per save (nullopt: no active profile then).
