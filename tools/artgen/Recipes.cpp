@@ -9,6 +9,7 @@ const RecipeTable& recipes() {
         addBoardRecipes(t);
         addSceneRecipes(t);
         addFxRecipes(t);
+        addEffectRecipes(t);
         return t;
     }();
     return table;

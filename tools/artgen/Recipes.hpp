@@ -18,6 +18,7 @@ void addUiRecipes(RecipeTable& table);     // solid, gradient, panel, window, bu
 void addBoardRecipes(RecipeTable& table);  // scale, emblem, cell, icon
 void addSceneRecipes(RecipeTable& table);  // background, bust
 void addFxRecipes(RecipeTable& table);     // glow, particle
+void addEffectRecipes(RecipeTable& table); // board effects: fxslash, fxburst, ..., goal panel art
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
