@@ -10,6 +10,7 @@ const RecipeTable& recipes() {
         addSceneRecipes(t);
         addFxRecipes(t);
         addEffectRecipes(t);
+        addBoardSceneRecipes(t);
         return t;
     }();
     return table;

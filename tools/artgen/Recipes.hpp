@@ -19,6 +19,7 @@ void addBoardRecipes(RecipeTable& table);  // scale, emblem, cell, icon
 void addSceneRecipes(RecipeTable& table);  // background, bust
 void addFxRecipes(RecipeTable& table);     // glow, particle
 void addEffectRecipes(RecipeTable& table); // board effects: fxslash, fxburst, ..., goal panel art
+void addBoardSceneRecipes(RecipeTable& table);  // realm backdrops, dragon heads, titles, runes, medallions
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
