@@ -16,6 +16,11 @@ std::string& opener() {
     return program;
 }
 
+bool& logUrisOnly() {
+    static bool flag = false;
+    return flag;
+}
+
 bool safeUri(const std::string& uri) {
     if (uri.empty() || uri.front() == '-') return false;
     for (unsigned char c : uri) {
@@ -27,10 +32,18 @@ bool safeUri(const std::string& uri) {
 
 void Application::setUriOpener(std::string program) { opener() = std::move(program); }
 
+void Application::setLogUrisOnly(bool logOnly) { logUrisOnly() = logOnly; }
+
+bool Application::isLoggingUrisOnly() { return logUrisOnly(); }
+
 bool Application::openURI(const std::string& uri) {
     if (!safeUri(uri)) {
         Log::error("Application", "Refusing to open the address [" + uri + "]");
         return false;
+    }
+    if (logUrisOnly()) {
+        Log::info("Application", "Not opening the address [" + uri + "]");
+        return true;
     }
     const std::string program = opener();
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(uri.c_str()), nullptr};

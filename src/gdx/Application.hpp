@@ -25,6 +25,10 @@ public:
 
     // Name of the opener program ("xdg-open"); tests may point it elsewhere.
     static void setUriOpener(std::string program);
+    // While set (the drive tool sets it), openURI starts nothing: it logs the address it was given
+    // ("Not opening the address [...]") and answers true for an address it would have opened.
+    static void setLogUrisOnly(bool logOnly);
+    static bool isLoggingUrisOnly();
 
 protected:
     void clearExitRequest() { exitRequested_ = false; }

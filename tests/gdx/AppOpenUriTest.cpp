@@ -77,3 +77,21 @@ TEST_F(AppOpenUri, AMissingOpenerIsReportedAsFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppOpenUri, WhileLoggingOnlyNothingIsStartedAndTheAddressIsLogged) {
+    AppLogCapture log;
+    gdx::Application::setLogUrisOnly(true);
+    const bool opened = app_.openURI("https://example.org/page");
+    const bool refused = !app_.openURI("-e http://x");
+    gdx::Application::setLogUrisOnly(false);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(refused) << "the address checks still hold while logging only";
+    EXPECT_TRUE(log.contains("Not opening the address [https://example.org/page]"));
+    usleep(50000);
+    std::ifstream in(out_);
+    EXPECT_FALSE(in.good()) << "the opener ran while addresses were only logged";
+}
+
+}  // namespace

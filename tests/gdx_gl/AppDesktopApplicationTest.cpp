@@ -133,6 +133,31 @@ TEST(AppDesktopApplication, ACloseRequestCanBeTurnedDown) {
     EXPECT_EQ(rec.frames, 4);
 }
 
+TEST(AppDesktopApplication, ADriverStepsFramesWithItsOwnDeltaOnAHiddenWindow) {
+    Recorder rec;
+    auto config = smallWindow();
+    config.hidden = true;
+    gdx::DesktopApplication app(rec, config);
+    ASSERT_TRUE(app.open());
+    EXPECT_EQ(&gdx::Gdx::app(), &app) << "the globals are the application's from open() on";
+    EXPECT_EQ(gdx::Gdx::graphics().getWidth(), 200);
+    EXPECT_EQ(gdx::Gdx::graphics().getHeight(), 150);
+    EXPECT_EQ(SDL_GetWindowFlags(app.getWindow()) & SDL_WINDOW_SHOWN, 0u);
+    for (int i = 0; i < 3; ++i) {
+        app.pumpEvents();
+        app.renderFrame(1.0f / 60.0f);
+        app.present();
+    }
+    pushQuit();
+    app.pumpEvents();
+    EXPECT_TRUE(app.isStopped());
+    app.close();
+    app.close();
+    EXPECT_EQ(rec.deltas, (std::vector<float>{1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 60.0f}));
+    EXPECT_EQ(lifecycle(rec), (Strings{"create", "resize 200x150", "pause", "dispose"}));
+    EXPECT_NE(&gdx::Gdx::app(), &app);
+}
+
 TEST(AppDesktopApplication, ExitEndsTheLoopAfterTheCurrentFrame) {
     Recorder rec;
     gdx::DesktopApplication app(rec, smallWindow());

@@ -7,6 +7,7 @@
 
 #include "BatchTestSupport.hpp"
 #include "gdx/graphics/GL.hpp"
+#include "gdx/graphics/GLProfiler.hpp"
 #include "gdx/AppLogCapture.hpp"
 #include "gdx/graphics/ShaderProgram.hpp"
 #include "gdx/graphics/SpriteBatch.hpp"
@@ -42,6 +43,23 @@ TEST_F(BatchDraw, RegionLandsUprightWhereItWasDrawn) {
     EXPECT_TRUE(near(px(48, 16), WHITE));
     EXPECT_TRUE(near(px(100, 100), BLACK));
     EXPECT_TRUE(near(px(70, 10), BLACK));
+}
+
+TEST_F(BatchDraw, TheProfilerCountsOneDrawCallAndBindPerTextureChange) {
+    gdx::Pixmap p(1, 1);
+    p.setPixel(0, 0, WHITE);
+    auto other = std::make_shared<gdx::Texture>(p);
+    gdx::GLProfiler::reset();
+    batch_->begin();
+    batch_->draw(TextureRegion(quad_), 0, 0, 8, 8);
+    batch_->draw(TextureRegion(quad_), 10, 0, 8, 8);  // same texture: same call
+    batch_->draw(TextureRegion(other), 20, 0, 8, 8);
+    batch_->draw(TextureRegion(quad_), 30, 0, 8, 8);
+    batch_->end();
+    EXPECT_EQ(gdx::GLProfiler::drawCalls(), 3);
+    EXPECT_EQ(gdx::GLProfiler::textureBindings(), 3);
+    gdx::GLProfiler::reset();
+    EXPECT_EQ(gdx::GLProfiler::drawCalls(), 0);
 }
 
 TEST_F(BatchDraw, TintMultipliesTheTexture) {

@@ -55,7 +55,7 @@ private:
     std::array<bool, 2> installed_{};
 };
 
-// Puts the application's objects behind Gdx for the length of run().
+// Puts the application's objects behind Gdx from open() to close().
 class GlobalsScope {
 public:
     GlobalsScope(Application& app, Graphics& graphics, Input& input)
@@ -79,6 +79,14 @@ private:
 };
 }  // namespace
 
+// What holds from open() to close(): the Gdx globals and the termination signals' handling.
+class DesktopApplication::RunScope {
+public:
+    RunScope(Application& app, Graphics& graphics, Input& input) : globals(app, graphics, input) {}
+    GlobalsScope globals;
+    TerminationSignalScope signals;
+};
+
 DesktopApplication::DesktopApplication(ApplicationListener& listener, DesktopApplicationConfiguration config)
     : listener_(listener), config_(std::move(config)) {}
 
@@ -88,12 +96,12 @@ SDL_Window* DesktopApplication::getWindow() const { return window_ ? window_->wi
 
 void DesktopApplication::exit() { stop_ = true; }
 
-int DesktopApplication::run() {
+bool DesktopApplication::open() {
     if (running_) {
-        Log::error(TAG, "run() called while running");
-        return 1;
+        Log::error(TAG, "open() called while running");
+        return false;
     }
-    // The loop below handles the termination signals itself.
+    // pumpEvents() handles the termination signals itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SdlGlWindow::Options options;
     options.title = config_.title;
@@ -102,44 +110,78 @@ int DesktopApplication::run() {
     options.fullscreen = config_.fullscreen;
     options.resizable = config_.resizable;
     options.vsync = config_.vSyncEnabled;
+    options.hidden = config_.hidden;
     window_ = std::make_unique<SdlGlWindow>(options);
     if (!window_->isOpen()) {
         Log::error(TAG, window_->getError());
         window_.reset();
-        return 1;
+        return false;
     }
     applyIcons();
     graphics_.attach(window_->window());
+    // A hidden window may report any size; its back buffer is what was asked for.
+    if (config_.hidden) graphics_.setSize(options.width, options.height);
     glViewport(0, 0, graphics_.getBackBufferWidth(), graphics_.getBackBufferHeight());
 
-    GlobalsScope globals(*this, graphics_, input_);
-    const TerminationSignalScope signals;
+    scope_ = std::make_unique<RunScope>(*this, graphics_, input_);
     running_ = true;
     stop_ = false;
     clearExitRequest();
     active_ = true;
+    frameId_ = 0;
 
     listener_.create();
     listener_.resize(graphics_.getWidth(), graphics_.getHeight());
+    return true;
+}
+
+void DesktopApplication::pumpEvents() {
+    input_.beginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    if (const int signal = TerminationSignalScope::take(); signal != 0) onTerminationSignal(signal);
+}
+
+void DesktopApplication::renderFrame(float delta) {
+    graphics_.setDeltaTime(delta);
+    graphics_.setFrameId(frameId_++);
+    listener_.render();
+}
+
+void DesktopApplication::present() {
+    if (window_) window_->swap();
+}
+
+void DesktopApplication::close() {
+    if (!running_) return;
+    Log::debug(TAG, "Frame loop ended");
+    listener_.pause();
+    listener_.dispose();
+    running_ = false;
+    scope_.reset();
+    window_.reset();
+    graphics_.attach(nullptr);
+}
+
+int DesktopApplication::run() {
+    if (running_) {
+        Log::error(TAG, "run() called while running");
+        return 1;
+    }
+    if (!open()) return 1;
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 fpsStart = last;
     int framesThisSecond = 0;
-    std::int64_t frameId = 0;
 
     while (!stop_) {
-        input_.beginFrame();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handleEvent(event);
-        if (const int signal = TerminationSignalScope::take(); signal != 0) onTerminationSignal(signal);
+        pumpEvents();
         if (stop_) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = static_cast<double>(now - last) / frequency;
         last = now;
-        graphics_.setDeltaTime(static_cast<float>(std::clamp(delta, 0.0, static_cast<double>(MAX_DELTA))));
-        graphics_.setFrameId(frameId++);
         ++framesThisSecond;
         if (static_cast<double>(now - fpsStart) >= frequency) {
             graphics_.setFramesPerSecond(framesThisSecond);
@@ -147,8 +189,8 @@ int DesktopApplication::run() {
             fpsStart = now;
         }
 
-        listener_.render();
-        window_->swap();
+        renderFrame(static_cast<float>(std::clamp(delta, 0.0, static_cast<double>(MAX_DELTA))));
+        present();
 
         const int cap = active_ ? config_.foregroundFPS : config_.backgroundFPS;
         if (cap > 0) {
@@ -158,12 +200,7 @@ int DesktopApplication::run() {
         }
     }
 
-    Log::debug(TAG, "Frame loop ended");
-    listener_.pause();
-    listener_.dispose();
-    running_ = false;
-    window_.reset();
-    graphics_.attach(nullptr);
+    close();
     return 0;
 }
 

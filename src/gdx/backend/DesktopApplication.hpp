@@ -22,6 +22,15 @@ class SdlGlWindow;
 // onCloseRequest(); when it agrees, exit() ends the loop. A termination signal (SIGTERM, SIGINT)
 // is no close request: it ends the loop at once (onTerminationSignal). While run() is running,
 // Gdx::app(), Gdx::graphics() and Gdx::input() are this application's.
+//
+// A driver (a tool or a test that steps the game itself) uses the pieces of run() instead:
+//     if (!app.open()) ...;                      // window, create(), resize()
+//     while (!app.isStopped()) {
+//         app.pumpEvents(); app.renderFrame(1 / 60.0f); ... app.present();
+//     }
+//     app.close();                               // pause(), dispose(), window closed
+// Between open() and close() the Gdx globals are this application's and the termination signals
+// stop it.
 class DesktopApplication : public Application {
 public:
     // Longest frame delta handed to render (after a stall, a dragged window or a long load).
@@ -37,6 +46,20 @@ public:
     // error) when the window or its context could not be made, in which case the listener is never
     // called.
     int run();
+
+    // The steps of run(), for drivers that step frames themselves (see above). open() answers
+    // false (logged) when the window or its context could not be made. close() does nothing when
+    // the application is not open; the destructor only releases the window, so call close().
+    bool open();
+    // Starts a frame of input and delivers every pending SDL event (and a termination signal).
+    void pumpEvents();
+    // One frame of the listener with the given delta time (not clamped).
+    void renderFrame(float delta);
+    // Shows the frame drawn last (swaps the window's buffers).
+    void present();
+    void close();
+    // exit() or a termination signal has stopped the loop.
+    bool isStopped() const { return stop_; }
 
     ApplicationType getType() const override { return ApplicationType::Desktop; }
     // Stops the loop at the end of the current frame (a request made while the frame's events are
@@ -64,6 +87,8 @@ protected:
     virtual void handleEvent(const SDL_Event& event);
 
 private:
+    class RunScope;
+
     void setActive(bool active);
     void applyIcons();
     void sizeChanged();
@@ -73,6 +98,8 @@ private:
     DesktopGraphics graphics_;
     Input input_;
     std::unique_ptr<SdlGlWindow> window_;
+    std::unique_ptr<RunScope> scope_;
+    std::int64_t frameId_ = 0;
     bool running_ = false;
     bool stop_ = false;
     bool active_ = true;

@@ -13,6 +13,9 @@ struct DesktopApplicationConfiguration {
     bool fullscreen = false;
     bool vSyncEnabled = true;
     bool resizable = true;
+    // The window is never mapped on the screen (a driver reading its frames back): it takes no
+    // input focus from other windows and draws into its back buffer all the same.
+    bool hidden = false;
     // Frame-rate caps (0: none) while the window is active and while it is not; they keep the loop
     // from spinning where vertical sync is unavailable.
     int foregroundFPS = 60;

@@ -7,6 +7,7 @@
 #include "gdx/Gdx.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/GL.hpp"
+#include "gdx/graphics/GLProfiler.hpp"
 #include "gdx/graphics/ShaderProgram.hpp"
 
 namespace gdx {
@@ -126,6 +127,7 @@ void ShapeRenderer::flush() {
                         vertices_.data());
         const GLenum mode = type_ == ShapeType::Point ? GL_POINTS : type_ == ShapeType::Line ? GL_LINES : GL_TRIANGLES;
         glDrawArrays(mode, 0, count_);
+        GLProfiler::countDrawCall();
         glBindVertexArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }

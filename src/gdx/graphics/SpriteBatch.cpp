@@ -8,6 +8,7 @@
 #include "gdx/Gdx.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/GL.hpp"
+#include "gdx/graphics/GLProfiler.hpp"
 #include "gdx/graphics/ShaderProgram.hpp"
 #include "gdx/graphics/Texture.hpp"
 #include "gdx/graphics/TextureRegion.hpp"
@@ -177,6 +178,7 @@ void SpriteBatch::flush() {
 
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textureHandle_);
+        GLProfiler::countTextureBinding();
         if (blending_) {
             glEnable(GL_BLEND);
             if (blendSrc_ != -1) glBlendFunc(static_cast<GLenum>(blendSrc_), static_cast<GLenum>(blendDst_));
@@ -190,6 +192,7 @@ void SpriteBatch::flush() {
                      GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_ * sizeof(float)), vertices_.data());
         glDrawElements(GL_TRIANGLES, sprites * 6, GL_UNSIGNED_SHORT, nullptr);
+        GLProfiler::countDrawCall();
         glBindVertexArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }

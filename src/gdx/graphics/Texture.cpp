@@ -2,6 +2,7 @@
 
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/GL.hpp"
+#include "gdx/graphics/GLProfiler.hpp"
 #include "gdx/graphics/Pixmap.hpp"
 
 namespace gdx {
@@ -64,6 +65,7 @@ Texture::~Texture() { dispose(); }
 void Texture::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, handle_);
+    GLProfiler::countTextureBinding();
 }
 
 void Texture::setFilter(Filter minFilter, Filter magFilter) {

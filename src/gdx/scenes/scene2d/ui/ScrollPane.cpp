@@ -1,9 +1,9 @@
 #include "gdx/scenes/scene2d/ui/ScrollPane.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "gdx/core/GameClock.hpp"
 #include "gdx/graphics/Batch.hpp"
 #include "gdx/math/Interpolation.hpp"
 #include "gdx/scenes/scene2d/InputListener.hpp"
@@ -20,10 +20,8 @@ namespace {
 float minW(const std::shared_ptr<Drawable>& d) { return d ? d->getMinWidth() : 0; }
 float minH(const std::shared_ptr<Drawable>& d) { return d ? d->getMinHeight() : 0; }
 
-double seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+// Flings are timed by the game's clock, so driven runs repeat exactly.
+double seconds() { return GameClock::seconds(); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "gdx/scenes/scene2d/utils/ClickListener.hpp"
 
-#include <chrono>
 #include <cmath>
 
+#include "gdx/core/GameClock.hpp"
 #include "gdx/scenes/scene2d/Actor.hpp"
 
 namespace gdx {
@@ -34,8 +34,8 @@ void ClickListener::setClock(Clock c) { clock() = std::move(c); }
 
 std::int64_t ClickListener::nowMillis() {
     if (clock()) return clock()();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // The game's clock: it follows the steady clock, or a driver's game time in a driven run.
+    return GameClock::millis();
 }
 
 std::shared_ptr<ClickListener> ClickListener::onClicked(std::function<void(InputEvent&, float, float)> clicked,

@@ -16,7 +16,8 @@ public:
     // How long isVisualPressed stays true after a quick click, in seconds.
     static float visualPressedDuration;
 
-    // Milliseconds of a monotonic clock; tests replace it to control the tap interval.
+    // Milliseconds of a monotonic clock (the game clock unless replaced); tests replace it to
+    // control the tap interval.
     using Clock = std::function<std::int64_t()>;
     static void setClock(Clock clock);
     static std::int64_t nowMillis();
