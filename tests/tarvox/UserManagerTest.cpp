@@ -337,6 +337,13 @@ TEST(UserManagerPaths, LinuxDataFolderIsUnderDotConfig) {
     if (old) setenv("HOME", saved.c_str(), 1);
 }
 
+TEST(UserManagerPaths, ASetDataFolderWinsOverHomeUntilCleared) {
+    UserManager::setDataDirectory("/tmp/drive-run//");
+    EXPECT_EQ(UserManager::userDataDirectory("GlimmerFolds2"), "/tmp/drive-run/");
+    UserManager::setDataDirectory("");
+    EXPECT_NE(UserManager::userDataDirectory("GlimmerFolds2").find("/.config/GlimmerFolds2/10/"), std::string::npos);
+}
+
 TEST(UserManagerPaths, OnlyAcceptedSceneNamesAreResumed) {
     BaseUser::setSceneNameValidator([](std::string_view s) { return s == "SceneMap"; });
     tarvox_test::LogCapture log;

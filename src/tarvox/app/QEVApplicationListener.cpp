@@ -68,7 +68,7 @@ bool QEVApplicationListener::trappingQuitMessage() const { return gameHub != nul
 
 void QEVApplicationListener::startUp(BuildConfig& config, const std::string& startAtScene,
                                      const std::function<void()>& registerWidgetKinds) {
-    gdx::Log::setLevel(gdx::LogLevel::None);
+    gdx::Log::setLevel(startUpLogLevel());
     gdx::Log::info("QEVGame", "create()");
     const int w = GameHub::supportedResolutionWidth;
     const int h = GameHub::supportedResolutionHeight;
@@ -89,6 +89,7 @@ void QEVApplicationListener::startUp(BuildConfig& config, const std::string& sta
     for (const std::string& name : config.getUnloaderScenes()) sceneManager.setAsUnloader(name);
     for (const auto& [alias, definition] : config.getAlias())
         sceneManager.setAlias(alias, definition.getClassName(), definition.getSceneDefinitionFile());
+    beforeStartScene();
     sceneManager.gotoScene(startAtScene);
 }
 

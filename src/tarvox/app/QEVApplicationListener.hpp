@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gdx/ApplicationListener.hpp"
+#include "gdx/core/Log.hpp"
 
 namespace tarvox::app::scenes {
 class QEVScreen;
@@ -47,11 +48,17 @@ public:
     void adoptHub(std::unique_ptr<GameHub> hub);
 
 protected:
-    // The start-up every game runs from create(), in this order: log level off, resources root
+    // The start-up every game runs from create(), in this order: log level (startUpLogLevel), resources root
     // (also the root of the internal files), the service hub, the widget kinds (through the given
-    // function), the loader, quit and unloader scenes, the aliases, then the start scene.
+    // function), the loader, quit and unloader scenes, the aliases, beforeStartScene(), then the
+    // start scene.
     void startUp(BuildConfig& config, const std::string& startAtScene,
                  const std::function<void()>& registerWidgetKinds);
+    // Runs once every service is ready and just before the start scene is requested (a driver
+    // sets up profiles here). Does nothing by default.
+    virtual void beforeStartScene() {}
+    // The log level start-up sets: off, so a normal run prints nothing (a driver keeps its own).
+    virtual gdx::LogLevel startUpLogLevel() const { return gdx::LogLevel::None; }
     // The current screen's render, after which the screens that left the scene stack during the
     // frame are released.
     void renderScreen(float delta);

@@ -323,7 +323,21 @@ std::string UserManager::resumeScene(const BaseUser& user, const std::string& fi
     return firstSceneForNewPlayer;
 }
 
+namespace {
+std::string& dataDirectoryOverride() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void UserManager::setDataDirectory(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    dataDirectoryOverride() = std::move(folder);
+}
+
 std::string UserManager::userDataDirectory(const std::string& applicationName) {
+    if (const std::string& folder = dataDirectoryOverride(); !folder.empty())
+        return folder == "/" ? folder : folder + "/";
     std::string home;
     if (const char* env = std::getenv("HOME"); env && *env) {
         home = env;

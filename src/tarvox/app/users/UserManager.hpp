@@ -63,8 +63,11 @@ public:
 
     // The per-user data folder of an application on this system, ending in '/': on Linux
     // $HOME/.config/<name>/10/ (the password database's home when HOME is unset; the working
-    // directory as the last resort).
+    // directory as the last resort). While a folder is set with setDataDirectory, that folder.
     static std::string userDataDirectory(const std::string& applicationName);
+    // Puts the profiles and everything else the game writes for its players into this folder
+    // instead (the drive tool's own folder); an empty text restores the system's folder.
+    static void setDataDirectory(std::string folder);
     // <name>.qev
     static std::string profileFileName(const std::string& applicationName) { return applicationName + ".qev"; }
 
