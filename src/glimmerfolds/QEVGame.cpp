@@ -16,8 +16,8 @@ void QEVGame::registerScenes() {
     scenes::registerAllScenes(config.getScenePackage());
     // FALLBACK: until the game's own splash, loader and quit scenes register themselves, simple
     // stand-ins keep the program usable.
-    desktop::FallbackScene::registerMissing(config.getScenePackage(), startAtScene, config.getLoaderScene(),
-                                            config.getQuitScene());
+    desktop::FallbackScene::registerMissing(config.getScenePackage(), config.getStartScene(),
+                                            config.getLoaderScene(), config.getQuitScene());
 }
 
 void QEVGame::registerWidgetKinds() {

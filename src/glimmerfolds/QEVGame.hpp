@@ -20,6 +20,10 @@ public:
     explicit QEVGame(tarvox::app::BuildConfig& config);
 
     void create() override;
+    // The scene create() opens first: the launch settings' start scene unless set here before
+    // create() (the drive tool opens any scene first this way).
+    void setStartScene(std::string scene) { startAtScene = std::move(scene); }
+    const std::string& getStartScene() const { return startAtScene; }
     // Hides the current screen, then releases the hub's services. The profiles are not saved.
     void dispose() override;
     void pause() override;
@@ -33,7 +37,7 @@ protected:
     virtual void registerWidgetKinds();
 
     tarvox::app::BuildConfig& config;
-    const std::string startAtScene;
+    std::string startAtScene;
 };
 
 }  // namespace glimmerfolds

@@ -91,13 +91,17 @@ void DesktopLauncher::configure(gdx::DesktopApplicationConfiguration& windowSett
     windowSettings.addIcon("icons/icono16x16.png");
 }
 
-int DesktopLauncher::main() {
-    gdx::DesktopApplicationConfiguration windowSettings;
-    BuildDesktopConfig& config = BuildDesktopConfig::DESKTOP_WINDOWED();
+void DesktopLauncher::prepare(gdx::DesktopApplicationConfiguration& windowSettings, BuildDesktopConfig& config) {
     configure(windowSettings, config);
     // The window opens before the game's start-up: its icons are found in the resources root now.
     config.locateResources();
     for (std::string& icon : windowSettings.iconPaths) icon = config.getResources().path() + "/" + icon;
+}
+
+int DesktopLauncher::main() {
+    gdx::DesktopApplicationConfiguration windowSettings;
+    BuildDesktopConfig& config = BuildDesktopConfig::DESKTOP_WINDOWED();
+    prepare(windowSettings, config);
     DesktopGame game(config);
     tarvox::app::desktop::QEVDesktopApplicationListener application(game, windowSettings);
     return application.run();

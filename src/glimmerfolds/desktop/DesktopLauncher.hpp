@@ -23,6 +23,11 @@ public:
     // tutorial boards, the same way.
     static void registerAliases(tarvox::app::desktop::BuildDesktopConfig& config);
 
+    // configure(), then the resources root is located and the icons are found in it (the window
+    // opens before the game's start-up). The program and the drive tool start the game this way.
+    static void prepare(gdx::DesktopApplicationConfiguration& windowSettings,
+                        tarvox::app::desktop::BuildDesktopConfig& config);
+
     // Runs the game in the DESKTOP_WINDOWED settings; the process's exit status.
     static int main();
 };
