@@ -1,0 +1,96 @@
+#include "BoardPlayer.hpp"
+
+#include "Bot.hpp"
+#include "BoardAccess.hpp"
+#include "glimmerfolds/boards/Board.hpp"
+#include "glimmerfolds/boards/Hexagon.hpp"
+
+namespace drive {
+
+namespace {
+// Game time a board may take to settle after a play (flights, captures, effects, messages).
+constexpr double SETTLE_SECONDS = 60.0;
+}  // namespace
+
+const char* BoardPlayer::name(Result result) {
+    switch (result) {
+        case Result::WON: return "won";
+        case Result::STALLED: return "stalled";
+        case Result::LIMIT: return "limit";
+        case Result::REFUSED: return "refused";
+    }
+    return "?";
+}
+
+GameDriver::Outcome BoardPlayer::cell(int row, int col) {
+    std::unique_ptr<BoardAccess> access = BoardAccess::of(driver);
+    if (!access) return GameDriver::Outcome::fail("no board scene on screen (" + driver.sceneName() + ")");
+    gdx::Actor* view = access->cellActor(row, col);
+    if (view == nullptr)
+        return GameDriver::Outcome::fail("the board has no cell " + std::to_string(row) + " " + std::to_string(col));
+    return driver.click(*view);
+}
+
+BoardPlayer::Report BoardPlayer::play(int maxPlays) {
+    Report report;
+    const auto settled = [&](BoardAccess*& access, std::unique_ptr<BoardAccess>& holder) {
+        const bool ok = driver.until(
+            [&] {
+                holder = BoardAccess::of(driver);
+                access = holder.get();
+                return access != nullptr && (access->takesPresses() || access->won() || access->stalled());
+            },
+            SETTLE_SECONDS);
+        return ok;
+    };
+    std::unique_ptr<BoardAccess> holder = BoardAccess::of(driver);
+    BoardAccess* access = holder.get();
+    if (access == nullptr) {
+        report.message = "no board scene on screen (" + driver.sceneName() + ")";
+        return report;
+    }
+    if (!(access->takesPresses() || access->won() || access->stalled()) && !settled(access, holder)) {
+        report.message = "the board never took presses";
+        return report;
+    }
+    report.played = true;
+    levels::Bot bot(levels::Bot::Kind::SEARCH, seed);
+    for (;;) {
+        if (access->won()) {
+            report.result = Result::WON;
+            return report;
+        }
+        if (access->stalled()) {
+            report.result = Result::STALLED;
+            return report;
+        }
+        if (maxPlays > 0 && report.plays >= maxPlays) {
+            report.result = Result::LIMIT;
+            return report;
+        }
+        glimmerfolds::boards::Board& board = access->board();
+        const std::vector<glimmerfolds::boards::Hexagon*> path = bot.choose(board);
+        if (path.empty()) {
+            report.result = Result::STALLED;
+            return report;
+        }
+        for (glimmerfolds::boards::Hexagon* target : path) {
+            const std::size_t chainBefore = board.getCurrentChain().size();
+            const int playsBefore = board.getStats().playCount;
+            gdx::Actor* view = access->cellActor(target->getRow(), target->getCol());
+            if (view == nullptr || !driver.click(*view).ok ||
+                (board.getCurrentChain().size() == chainBefore && board.getStats().playCount == playsBefore)) {
+                report.result = Result::REFUSED;
+                return report;
+            }
+        }
+        ++report.plays;
+        if (!settled(access, holder)) {
+            report.result = Result::STALLED;
+            report.message = "the board did not settle after play " + std::to_string(report.plays);
+            return report;
+        }
+    }
+}
+
+}  // namespace drive

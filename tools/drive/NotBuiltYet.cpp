@@ -1,0 +1,75 @@
+#include "NotBuiltYet.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace drive {
+
+// ---- THE LIST --------------------------------------------------------------------------------
+// Scene names the game can reach whose scenes are not built yet. When your scene lands, delete its
+// lines here (the scene smoke test fails for a listed name that opens, and for a reachable name
+// that neither opens nor is listed). Grouped by who builds them.
+const std::vector<std::string>& NotBuiltYet::names() {
+    static const std::vector<std::string> list = {
+        // menus (front)
+        "SceneMainMenu", "ScenePresentation", "ScenePlayers", "SceneOptions", "SceneModeSelect",
+        // map and level card (map)
+        "SceneMap", "SceneLevelPresentation",
+        // board scene and router (boardscene)
+        "SceneBoardReset", "SceneBoard1", "SceneBoard2", "SceneBoard3", "SceneBoard4", "SceneBoard5",
+        "SceneBoard6", "SceneBoard7", "SceneBoard8", "SceneBoard9", "SceneBoard10",
+        // story and cut-scenes (story)
+        "SceneStory", "SceneCidiFinal", "SceneCidiTutorial", "SceneCidiMinigames", "SceneCidi1a",
+        "SceneCidi1b", "SceneCidi1c", "SceneCidi1d", "SceneCidi1e", "SceneCidi2a", "SceneCidi2b",
+        "SceneCidi2c", "SceneCidi2d", "SceneCidi2e", "SceneCidi3a", "SceneCidi3b", "SceneCidi3c",
+        "SceneCidi3d", "SceneCidi3e", "SceneCidi3f", "SceneCidi3g", "SceneCidi4a", "SceneCidi4b",
+        "SceneCidi4c", "SceneCidi4d", "SceneCidi4e", "SceneCidi4f", "SceneCidi4g", "SceneCidi5a",
+        "SceneCidi5b", "SceneCidi5c", "SceneCidi5d", "SceneCidi6a", "SceneCidi6b", "SceneCidi6c",
+        "SceneCidi6d", "SceneCidi7a", "SceneCidi7b", "SceneCidi7c", "SceneCidi7d", "SceneCidi7e",
+        "SceneCidi7f", "SceneCidi7g", "SceneCidi7h", "SceneCidi8a", "SceneCidi8b", "SceneCidi8c",
+        "SceneCidi8d", "SceneCidi8e", "SceneCidi9a", "SceneCidi9b", "SceneCidi9c", "SceneCidi9d",
+        "SceneCidi10a", "SceneCidi10b", "SceneCidi10c", "SceneCidi10d",
+        // challenges (challenges)
+        "SceneJackpotChallenge", "SceneMemoryChallenge", "SceneCoinsChallenge",
+        // hero powers, ask-tutorial (later)
+        "SceneAskTutorial", "SceneAwardPower",
+        // battles (later)
+        "SceneBoardBattleFinal", "SceneBoardBattle1", "SceneBoardBattle2", "SceneBoardBattle3",
+        "SceneBoardBattle4", "SceneBoardBattle5", "SceneBoardBattle6", "SceneBoardBattle7",
+        "SceneBoardBattle8", "SceneBoardBattle9",
+        // tutorial and practice boards, editor (later)
+        "SceneBoardPractice", "SceneBoardEdit", "SceneBoardTutorial_StartGame", "SceneBoardTutorial1_1",
+        "SceneBoardTutorial1_2", "SceneBoardTutorial1_3", "SceneBoardTutorial1_4", "SceneBoardTutorial2_1",
+        "SceneBoardTutorial2_6", "SceneBoardBattleTutorial1", "SceneBoardBattleTutorial2",
+        "SceneBoardBattleTutorial10", "SceneBoardTutorial3_3", "SceneBoardTutorial3_10",
+        "SceneBoardTutorial4_1", "SceneBoardTutorial5_1", "SceneBoardTutorial6_1", "SceneBoardTutorial6_2",
+        "SceneBoardTutorial6_3", "SceneBoardTutorial7_1", "SceneBoardTutorial10_11",
+        // colosseum and endings (later)
+        "SceneColosseum", "SceneColosseumEnding", "SceneEnding", "SceneColosseumBattle1",
+        "SceneColosseumBattle2", "SceneColosseumBattle3", "SceneColosseumBattle4", "SceneColosseumBattle5",
+        "SceneColosseumBattle6", "SceneColosseumBattle7", "SceneColosseumBattle8", "SceneColosseumBattle9",
+        "SceneColosseumBattle10",
+    };
+    return list;
+}
+// ----------------------------------------------------------------------------------------------
+
+bool NotBuiltYet::contains(std::string_view sceneName) {
+    const auto& list = names();
+    return std::find(list.begin(), list.end(), sceneName) != list.end();
+}
+
+bool NotBuiltYet::mentions(std::string_view text, const std::vector<std::string>& sceneNames) {
+    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (const std::string& name : sceneNames) {
+        for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+            const bool startsWord = at == 0 || !wordChar(text[at - 1]);
+            const std::size_t end = at + name.size();
+            const bool endsWord = end == text.size() || !wordChar(text[end]);
+            if (startsWord && endsWord) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace drive

@@ -1,0 +1,46 @@
+// Runs of the whole game: a board won by the bot from the router, and the monkey.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "DriveProcess.hpp"
+#include "NotBuiltYet.hpp"
+#include "glimmerfolds/Levels.hpp"
+
+namespace {
+
+using drive::NotBuiltYet;
+using drivetest::quietWindow;
+using drivetest::runDrive;
+
+TEST(Play, ANewProfileAtBoardOneThreeWinsItFromTheRouterAndTheProgressIsSaved) {
+    const std::string board = glimmerfolds::Levels::getSceneName(1, 3);
+    if (NotBuiltYet::contains("SceneBoardReset") || NotBuiltYet::contains(board))
+        GTEST_SKIP() << "the router or " << board << " is not built yet";
+    drivetest::Scratch dir("play");
+    const std::string config = dir.file("config");
+    const drivetest::DriveRun run =
+        runDrive(quietWindow({"--config-dir", config, "--profile", "Newcomer@1-3", "--scene", "SceneBoardReset",
+                              "--fail-on-error", "--seed", "3"}),
+                 "until-scene " + board + " 60\nplay\nwait 3\n", 900);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.printed("play: won")) << run.output;
+    std::ifstream in(config + "/GlimmerFolds2.qev");
+    std::stringstream file;
+    file << in.rdbuf();
+    // The third board of the first realm won: four boards of it are open.
+    EXPECT_NE(file.str().find("progress:[4,"), std::string::npos) << file.str();
+}
+
+TEST(Monkey, SixtySecondsOfRandomPlayEndWithoutCrashFreezeOrErrorLine) {
+    std::vector<std::string> args = {"--fail-on-error", "--trace", "--profile", "Monkey@1-1", "--seed", "11"};
+    // On the board scene once there is one; the monkey finds its way into the menus from there.
+    const std::string board = glimmerfolds::Levels::getSceneName(1, 1);
+    if (!NotBuiltYet::contains("SceneBoardReset") && !NotBuiltYet::contains(board))
+        args.insert(args.end(), {"--scene", "SceneBoardReset"});
+    const drivetest::DriveRun run = runDrive(quietWindow(args), "wait 1\nmonkey 60\n", 900);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
