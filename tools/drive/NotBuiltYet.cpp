@@ -16,7 +16,7 @@ const std::vector<std::string>& NotBuiltYet::names() {
         // map and level card (map)
         "SceneMap", "SceneLevelPresentation",
         // board scene and router (boardscene)
-        "SceneBoardReset", "SceneBoard1", "SceneBoard2", "SceneBoard3", "SceneBoard4", "SceneBoard5",
+        "SceneBoard1", "SceneBoard2", "SceneBoard3", "SceneBoard4", "SceneBoard5",
         "SceneBoard6", "SceneBoard7", "SceneBoard8", "SceneBoard9", "SceneBoard10",
         // story and cut-scenes (story)
         "SceneStory", "SceneCidiFinal", "SceneCidiTutorial", "SceneCidiMinigames", "SceneCidi1a",

@@ -15,7 +15,14 @@
 #include "glimmerfolds/desktop/DesktopLauncher.hpp"
 #include "tarvox/app/desktop/BuildDesktopConfig.hpp"
 
+namespace drive {
+void PrintTo(const SceneCatalogue::Entry& e, std::ostream* out) { *out << e.name; }
+}  // namespace drive
+
 namespace {
+
+// Scenes that show nothing of their own by design: the router only decides where to go.
+const std::set<std::string> DRAW_NOTHING = {"SceneBoardReset"};
 
 using drive::NotBuiltYet;
 using drive::SceneCatalogue;
@@ -119,7 +126,7 @@ TEST_P(SceneOpens, RunsThreeSecondsWithoutAnErrorAndDrawsSomething) {
         script = "until-scene " + e.name + " 10\nexpect-drawn\nwait 3\n";
     } else {
         args.insert(args.end(), {"--scene", e.name});
-        script = "wait 3\nexpect-drawn\n";
+        script = DRAW_NOTHING.contains(e.name) ? "wait 3\n" : "wait 3\nexpect-drawn\n";
     }
     const drivetest::DriveRun run = drivetest::runDrive(args, script);
     EXPECT_EQ(run.status, 0) << e.name << " (class " << e.className << ", folder " << e.folder << ")\n" << run.output;
