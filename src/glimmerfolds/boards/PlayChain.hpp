@@ -15,6 +15,8 @@ class Hexagon;
 class PlayChain : public modelview::ObjectModel {
 public:
     enum class Operation { PLAY, CANCEL, CANCEL_ALL, GENERATE, GENERATE_FIXED, RESTORE, FLY_BACK_SFX };
+    // What a view of the chain implements.
+    using View = modelview::ObjectView<Operation>;
 
     // Size is min(chainSize, kinds); a first chain is generated at once.
     PlayChain(int chainSize, std::vector<ScaleKind> kinds);

@@ -15,6 +15,8 @@ class Hexagon;
 class Target : public modelview::ObjectModel {
 public:
     enum class Operation { PLAY, HEXAGON_CONQUERED, COPY };
+    // What a view of the goals implements (no payload: the view reads the goals when told).
+    using View = modelview::ObjectView<Operation>;
 
     std::vector<std::shared_ptr<Goal>> goals;
 
