@@ -204,11 +204,17 @@ void PlayChainView::updateHighlighter() {
     if (!playChain) return;
     const int next = playChain->getNext();
     if (next < 0 || static_cast<std::size_t>(next) >= hexagons.size()) return;
+    // A highlight still growing on an earlier cell stops there.
+    if (highlight) {
+        if (gdx::Actor* grown = highlight->getActor()) grown->removeAction(highlight);
+        highlight.reset();
+    }
     for (auto& cell : hexagons) cell->setScale(1);
     auto& cell = hexagons[static_cast<std::size_t>(next)];
     cell->toFront();
     cell->setOrigin(gdx::Align::center);
-    cell->addAction(Actions::scaleTo(HIGHLIGHT_SCALE, HIGHLIGHT_SCALE, HIGHLIGHT_TIME));
+    highlight = Actions::scaleTo(HIGHLIGHT_SCALE, HIGHLIGHT_SCALE, HIGHLIGHT_TIME);
+    cell->addAction(highlight);
 }
 
 void PlayChainView::slideAppear() {

@@ -20,8 +20,9 @@
 #include "tarvox/extra/TypedCallback.hpp"
 
 namespace gdx {
+class Action;
 class EventListener;
-}
+}  // namespace gdx
 
 namespace glimmerfolds::boards::views {
 
@@ -91,6 +92,7 @@ protected:
     ClickCallback::Ptr clickCallback;
     std::shared_ptr<gdx::EventListener> hexagonListener;
     bool allowingSlideAppear = true;
+    std::shared_ptr<gdx::Action> highlight;  // the next scale's growth, while it runs
 };
 
 }  // namespace glimmerfolds::boards::views
