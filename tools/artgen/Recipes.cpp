@@ -11,6 +11,7 @@ const RecipeTable& recipes() {
         addFxRecipes(t);
         addEffectRecipes(t);
         addBoardSceneRecipes(t);
+        addMapRecipes(t);
         return t;
     }();
     return table;

@@ -20,6 +20,7 @@ void addSceneRecipes(RecipeTable& table);  // background, bust
 void addFxRecipes(RecipeTable& table);     // glow, particle
 void addEffectRecipes(RecipeTable& table); // board effects: fxslash, fxburst, ..., goal panel art
 void addBoardSceneRecipes(RecipeTable& table);  // realm backdrops, dragon heads, titles, runes, medallions
+void addMapRecipes(RecipeTable& table);    // worldmap, realmplaque, medallion, seal, levelstone, ...
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
