@@ -6,6 +6,7 @@
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/SubLevel.hpp"
 #include "glimmerfolds/User.hpp"
+#include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
 #include "glimmerfolds/scenes/story/DialogueTable.hpp"
 #include "tarvox/app/GameHub.hpp"
 #include "tarvox/app/scenes/ISceneManager.hpp"
@@ -105,8 +106,8 @@ void SceneBoardReset::gotoScene(const Route& r) {
             gdx::Log::error(TAG, "Cannot route (" + r.reason + "); going to " + MAIN_MENU);
             break;
         case Route::Kind::PRESENTATION:
-            gdx::Log::info("SceneLevelPresentation", "Presentation of realm " + std::to_string(level) +
-                                                         ", then go to:" + r.nextScene);
+            // The card logs what it presents and what follows.
+            menus::SceneLevelPresentation::setSceneName(level, r.nextScene);
             break;
         case Route::Kind::CUT_SCENE:
             gdx::Log::info("SceneCidi", "Cidi before:" + r.nextScene);
