@@ -12,6 +12,7 @@ const RecipeTable& recipes() {
         addEffectRecipes(t);
         addBoardSceneRecipes(t);
         addMapRecipes(t);
+        addCellRecipes(t);
         return t;
     }();
     return table;

@@ -21,6 +21,7 @@ void addFxRecipes(RecipeTable& table);     // glow, particle
 void addEffectRecipes(RecipeTable& table); // board effects: fxslash, fxburst, ..., goal panel art
 void addBoardSceneRecipes(RecipeTable& table);  // realm backdrops, dragon heads, titles, runes, medallions
 void addMapRecipes(RecipeTable& table);    // worldmap, realmplaque, medallion, seal, levelstone, ...
+void addCellRecipes(RecipeTable& table);   // the board's cells, scales and trigger icons in its own hexagon
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
