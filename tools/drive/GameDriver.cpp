@@ -51,6 +51,7 @@ namespace {
 constexpr double FRAME_LIMIT_SECONDS = 5.0;
 // Start-up reads the archive's loader and quit scenes and every font they name.
 constexpr double START_LIMIT_SECONDS = 120.0;
+constexpr double LOAD_LIMIT_SECONDS = 120.0;
 
 std::int64_t nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -275,8 +276,9 @@ bool GameDriver::step() {
     lastFrameStartNs_ = start;
 
     app_->present();
-    watchdog_->begin("frame " + std::to_string(frames_ + 1) + " in " + (drawnScene_.empty() ? "?" : drawnScene_),
-                     FRAME_LIMIT_SECONDS);
+    const std::string frameName =
+        "frame " + std::to_string(frames_ + 1) + " in " + (drawnScene_.empty() ? "?" : drawnScene_);
+    watchdog_->begin(frameName, FRAME_LIMIT_SECONDS);
     app_->pumpEvents();
     while (!pending_.empty()) {
         app_->deliver(pending_.front());
@@ -292,8 +294,12 @@ bool GameDriver::step() {
     if (auto* manager = dynamic_cast<SceneManagerTransitions*>(hub().scenes.get());
         manager != nullptr && !manager->getSceneStack().empty()) {
         const ISceneSuper* top = manager->getSceneStack().back()->scene();
-        if (top != nullptr && top->getName() == config_->getLoaderScene() && !hub().assets->isUpdated())
+        if (top != nullptr && top->getName() == config_->getLoaderScene() && !hub().assets->isUpdated()) {
+            // Decoding a scene's atlases is loading, not a frozen frame.
+            watchdog_->begin("loading the assets of the next scene", LOAD_LIMIT_SECONDS);
             hub().assets->finishUpdate();
+            watchdog_->begin(frameName, FRAME_LIMIT_SECONDS);
+        }
     }
     noteDrawnScene();
     gdx::GLProfiler::reset();

@@ -7,16 +7,12 @@
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/SubLevel.hpp"
 #include "glimmerfolds/User.hpp"
+#include "glimmerfolds/scenes/story/DialogueTable.hpp"
 #include "tarvox/app/users/IUserManager.hpp"
 
 namespace drive {
 
 namespace {
-
-ProfileSetup::CutScenePosition& cutScenePosition() {
-    static ProfileSetup::CutScenePosition position;
-    return position;
-}
 
 std::optional<int> number(const std::string& text) {
     if (text.empty() || text.size() > 4) return std::nullopt;
@@ -29,8 +25,6 @@ std::optional<int> number(const std::string& text) {
 constexpr int WINS_PER_CHALLENGE = 5;
 
 }  // namespace
-
-void ProfileSetup::setCutScenePosition(CutScenePosition position) { cutScenePosition() = std::move(position); }
 
 std::optional<ProfileSetup::Spec> ProfileSetup::parse(const std::string& text, std::string* error) {
     const auto fail = [&](const std::string& why) -> std::optional<Spec> {
@@ -59,8 +53,8 @@ void ProfileSetup::placeAt(glimmerfolds::User& user, int level, int board) {
     int won = 0;
     int lastCutScene = -1;
     const auto seen = [&](const glimmerfolds::SubLevel* s) {
-        if (s == nullptr || !s->hasCidi() || !cutScenePosition()) return;
-        lastCutScene = std::max(lastCutScene, cutScenePosition()(s->getCidiName()));
+        if (s == nullptr || !s->hasCidi()) return;
+        lastCutScene = std::max(lastCutScene, glimmerfolds::scenes::story::DialogueTable::indexOf(s->getCidiName()));
     };
     for (int realm = 1; realm < level; ++realm) {
         const int boards = glimmerfolds::Levels::maxSubLevels(realm);

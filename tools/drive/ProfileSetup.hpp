@@ -2,7 +2,6 @@
 
 // The profile a drive run starts with: --profile NAME[@LEVEL-BOARD] and --set FIELD=VALUE.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,15 +30,11 @@ public:
 
     // Puts the profile at the 1-based campaign position as a player who got there has it: every
     // earlier board won (each earlier realm cleared, this realm's earlier boards won), the
-    // presentation cards and cut-scenes before the position seen (the position's own come next),
+    // presentation cards and cut-scenes before the position seen (the position's own come next;
+    // lastCidiShown is the dialogue table's position of the last one seen),
     // the story and the stand-alone tutorials done, the minigames' introduction seen once a
     // challenge has been due, and the campaign as the resume scene.
     static void placeAt(glimmerfolds::User& user, int level, int board);
-
-    // The position of a cut-scene in the order profiles record them (lastCidiShown); -1 when the
-    // order does not know the name.
-    using CutScenePosition = std::function<int(const std::string& name)>;
-    static void setCutScenePosition(CutScenePosition position);
 
     // Creates (when needed) and activates the named profile, places it, sets the fields on the
     // active profile and saves the profiles. Without a profile name the fields go to the profile

@@ -80,7 +80,7 @@ int ScriptRunner::run(const std::vector<Script::Command>& commands) {
 std::string ScriptRunner::execute(const Script::Command& c) {
     const auto& a = c.args;
     const std::string ended = "the game has ended";
-    if (!driver.running() && c.name != "expect-profile") return ended;
+    if (!driver.running()) return ended;
 
     if (c.name == "wait") return driver.wait(number(a[0])) ? "" : ended;
     if (c.name == "until-scene") {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "ProfileFields.hpp"
 #include "ProfileSetup.hpp"
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/User.hpp"
+#include "glimmerfolds/scenes/story/DialogueTable.hpp"
 
 namespace {
 
@@ -72,14 +71,6 @@ TEST(ProfilePosition, SpecsAreReadOrRefused) {
 }
 
 TEST(ProfilePosition, APlayerWhoGotThereHasWonEverythingBefore) {
-    // A stand-in for the dialogue table's order: the campaign's cut-scenes numbered as met.
-    std::map<std::string, int> order;
-    for (int level = 1; level <= glimmerfolds::Levels::SIZE; ++level)
-        for (int board = 1; board <= glimmerfolds::Levels::maxSubLevels(level); ++board)
-            if (glimmerfolds::Levels::hasCidi(level, board))
-                order.emplace(glimmerfolds::Levels::getCidiName(level, board), static_cast<int>(order.size()));
-    ProfileSetup::setCutScenePosition([&](const std::string& name) { return order.count(name) ? order[name] : -1; });
-
     struct Case {
         int level, board;
         int presentation;
@@ -104,10 +95,14 @@ TEST(ProfilePosition, APlayerWhoGotThereHasWonEverythingBefore) {
         int lastSeen = -1;
         for (int l = 1; l <= c.level; ++l)
             for (int b = 1; b <= (l < c.level ? glimmerfolds::Levels::maxSubLevels(l) : c.board - 1); ++b)
-                if (glimmerfolds::Levels::hasCidi(l, b)) lastSeen = order[glimmerfolds::Levels::getCidiName(l, b)];
+                if (glimmerfolds::Levels::hasCidi(l, b))
+                    lastSeen = glimmerfolds::scenes::story::DialogueTable::indexOf(glimmerfolds::Levels::getCidiName(l, b));
         EXPECT_EQ(user.getLastCidiShown(), lastSeen) << where;
     }
-    ProfileSetup::setCutScenePosition({});
+    // The router then finds the cut-scene before the position's own board due, and no earlier one.
+    User atThree;
+    ProfileSetup::placeAt(atThree, 3, 5);
+    EXPECT_EQ(atThree.getLastCidiShown(), glimmerfolds::scenes::story::DialogueTable::indexOf("SceneCidi3e"));
 }
 
 }  // namespace
