@@ -21,6 +21,7 @@
 #include "glimmerfolds/boards/views/BoardTargetViewDebug.hpp"
 #include "glimmerfolds/boards/views/CroppedFill.hpp"
 #include "glimmerfolds/boards/views/sfx/PoolParticles.hpp"
+#include "game/EffectsRig.hpp"
 #include "korvel/KorvelFixture.hpp"
 
 namespace {
@@ -42,42 +43,7 @@ class GoalPanel : public korvel_test::KorvelTest {
 protected:
     void SetUp() override {
         KorvelTest::SetUp();
-        auto atlas = std::make_shared<gdx::TextureAtlas>();
-        page = std::make_shared<gdx::Texture>(1024, 256);
-        for (int i = 0; i < 8; ++i) atlas->addRegion("check", page, i * 48, 0, 48, 48).index = i;
-        atlas->addRegion("symbol", page, 400, 0, 72, 72);
-        atlases->put("board", atlas);
-
-        auto symbol = [] {
-            auto image = std::make_shared<QEVImage>();
-            image->setGlyph("board/symbol");
-            image->setSize(36, 36);
-            return image;
-        };
-        auto label = std::make_shared<QEVLabel>("uiskin", "default");
-        auto check = std::make_shared<QEVAnimation>();
-        check->setFrames("board/check");
-        config.setBaseActorForDescription(label);
-        config.setBaseActorForValue(label);
-        config.setBaseActorForCheckmarkAnimation(check);
-        config.setBaseActorForCheckmarkParticles(std::make_shared<QEVParticles>());
-        config.setBaseActorForBackground(symbol());
-        std::map<ScaleKind, std::shared_ptr<QEVImage>> symbols;
-        std::map<ScaleKind, std::shared_ptr<gdx::TextureRegion>> fills;
-        for (ScaleKind k : ScaleKinds::VALUES()) {
-            symbols[k] = symbol();
-            fills[k] = std::make_shared<gdx::TextureRegion>(page, 0, 100, 96, 16);
-        }
-        config.setBaseActorMapForGoalCapture(symbols);
-        config.setBaseActorMapForGoalCollect(symbols);
-        config.setBaseActorForGoalCover(symbol());
-        config.setBaseActorBackgroundTextureRegion(std::make_shared<gdx::TextureRegion>(page, 0, 120, 96, 16));
-        config.setBaseActorForegroundGoalCoverTextureRegion(std::make_shared<gdx::TextureRegion>(page, 0, 140, 96, 16));
-        config.setBaseActorMapForegroundTextureRegion(fills);
-        config.setSoundManager(tarvox::extra::SimpleCallback::of([this](const std::any& name) {
-            sounds.push_back(std::any_cast<std::string>(name));
-        }));
-        config.setScale(1.75f);
+        config = effectsrig::goalPanelConfiguration(*atlases, sounds);
     }
 
     std::shared_ptr<BoardTargetView> panelFor(PlayTarget& target) {
@@ -90,7 +56,6 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) actor.act(1 / 60.0f);
     }
 
-    std::shared_ptr<gdx::Texture> page;
     BoardTargetViewConfiguration config;
     std::vector<std::string> sounds;
     int afterResets = 0;
