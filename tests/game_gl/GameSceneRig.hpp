@@ -172,7 +172,9 @@ public:
 
 class Rig {
 public:
-    explicit Rig(int width = 480, int height = 300)
+    // `resources`: the archive to read (a test may point it at a folder of its own that holds
+    // fixture scenes beside links to the staged archive's folders).
+    explicit Rig(int width = 480, int height = 300, std::string resources = GLIMMER_ASSETS_DIR)
         : window(width, height), config(tarvox::app::desktop::BuildDesktopConfig::Variant::DESKTOP_WINDOWED) {
         static int counter = 0;
         home = fs::temp_directory_path() / ("glimmer-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -190,7 +192,7 @@ public:
 
         gdx::DesktopApplicationConfiguration windowSettings;
         glimmerfolds::desktop::DesktopLauncher::configure(windowSettings, config);
-        config.setResourcePath(GLIMMER_ASSETS_DIR);
+        config.setResourcePath(resources);
         config.locateResources();
         gdx::Files::setInternalRoot(config.getResources().path());
         KORVEL2::patterns::Locator::reset();
