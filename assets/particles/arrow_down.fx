@@ -62,8 +62,8 @@ timeline0: 0.0
 - X Scale -
 lowMin: 0.0
 lowMax: 0.0
-highMin: 60.0
-highMax: 90.0
+highMin: 70.0
+highMax: 110.0
 relative: false
 scalingCount: 1
 scaling0: 1.0

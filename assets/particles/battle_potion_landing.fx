@@ -98,10 +98,12 @@ lowMax: 0.0
 highMin: -420.0
 highMax: -520.0
 relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
+scalingCount: 2
+scaling0: 0.0
+scaling1: 1.0
+timelineCount: 2
 timeline0: 0.0
+timeline1: 1.0
 - Tint -
 colorsCount: 6
 colors0: 0.611764705882353

@@ -107,10 +107,12 @@ lowMax: 0.0
 highMin: -700.0
 highMax: -800.0
 relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
+scalingCount: 2
+scaling0: 0.0
+scaling1: 1.0
+timelineCount: 2
 timeline0: 0.0
+timeline1: 1.0
 - Tint -
 colorsCount: 3
 colors0: 1.0

@@ -1,3 +1,143 @@
+smoke
+- Delay -
+active: false
+- Duration -
+lowMin: 300.0
+lowMax: 300.0
+- Count -
+min: 0
+max: 20
+- Emission -
+lowMin: 0.0
+lowMax: 0.0
+highMin: 60.0
+highMax: 60.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- Life -
+lowMin: 0.0
+lowMax: 0.0
+highMin: 1100.0
+highMax: 1600.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- Life Offset -
+active: false
+- X Offset -
+active: false
+- Y Offset -
+active: false
+- Spawn Shape -
+shape: ellipse
+edges: false
+side: both
+- Spawn Width -
+lowMin: 0.0
+lowMax: 0.0
+highMin: 81.0
+highMax: 81.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- Spawn Height -
+lowMin: 0.0
+lowMax: 0.0
+highMin: 54.0
+highMax: 54.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- X Scale -
+lowMin: 81.0
+lowMax: 121.50000000000001
+highMin: 202.5
+highMax: 270.0
+relative: false
+scalingCount: 2
+scaling0: 0.0
+scaling1: 1.0
+timelineCount: 2
+timeline0: 0.0
+timeline1: 1.0
+- Velocity -
+active: true
+lowMin: 0.0
+lowMax: 0.0
+highMin: 20.0
+highMax: 60.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- Angle -
+active: true
+lowMin: 0.0
+lowMax: 0.0
+highMin: 70.0
+highMax: 110.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- Rotation -
+active: true
+lowMin: 0.0
+lowMax: 0.0
+highMin: -30.0
+highMax: 30.0
+relative: false
+scalingCount: 1
+scaling0: 1.0
+timelineCount: 1
+timeline0: 0.0
+- Wind -
+active: false
+- Gravity -
+active: false
+- Tint -
+colorsCount: 3
+colors0: 0.16470588235294117
+colors1: 0.12549019607843137
+colors2: 0.12549019607843137
+timelineCount: 1
+timeline0: 0.0
+- Transparency -
+lowMin: 0.0
+lowMax: 0.0
+highMin: 1.0
+highMax: 1.0
+relative: false
+scalingCount: 3
+scaling0: 0.0
+scaling1: 0.6
+scaling2: 0.0
+timelineCount: 3
+timeline0: 0.0
+timeline1: 0.25
+timeline2: 1.0
+- Options -
+attached: false
+continuous: false
+aligned: false
+additive: false
+behind: false
+premultipliedAlpha: false
+spriteMode: single
+- Image Paths -
+bfx_smoke.png
+
 fire
 - Delay -
 active: false
@@ -233,10 +373,12 @@ lowMax: 0.0
 highMin: -250.0
 highMax: -350.0
 relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
+scalingCount: 2
+scaling0: 0.0
+scaling1: 1.0
+timelineCount: 2
 timeline0: 0.0
+timeline1: 1.0
 - Tint -
 colorsCount: 6
 colors0: 1.0
@@ -401,146 +543,6 @@ premultipliedAlpha: false
 spriteMode: single
 - Image Paths -
 bfx_streak.png
-
-smoke
-- Delay -
-active: false
-- Duration -
-lowMin: 300.0
-lowMax: 300.0
-- Count -
-min: 0
-max: 20
-- Emission -
-lowMin: 0.0
-lowMax: 0.0
-highMin: 60.0
-highMax: 60.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- Life -
-lowMin: 0.0
-lowMax: 0.0
-highMin: 1100.0
-highMax: 1600.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- Life Offset -
-active: false
-- X Offset -
-active: false
-- Y Offset -
-active: false
-- Spawn Shape -
-shape: ellipse
-edges: false
-side: both
-- Spawn Width -
-lowMin: 0.0
-lowMax: 0.0
-highMin: 81.0
-highMax: 81.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- Spawn Height -
-lowMin: 0.0
-lowMax: 0.0
-highMin: 54.0
-highMax: 54.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- X Scale -
-lowMin: 81.0
-lowMax: 121.50000000000001
-highMin: 202.5
-highMax: 270.0
-relative: false
-scalingCount: 2
-scaling0: 0.0
-scaling1: 1.0
-timelineCount: 2
-timeline0: 0.0
-timeline1: 1.0
-- Velocity -
-active: true
-lowMin: 0.0
-lowMax: 0.0
-highMin: 20.0
-highMax: 60.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- Angle -
-active: true
-lowMin: 0.0
-lowMax: 0.0
-highMin: 70.0
-highMax: 110.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- Rotation -
-active: true
-lowMin: 0.0
-lowMax: 0.0
-highMin: -30.0
-highMax: 30.0
-relative: false
-scalingCount: 1
-scaling0: 1.0
-timelineCount: 1
-timeline0: 0.0
-- Wind -
-active: false
-- Gravity -
-active: false
-- Tint -
-colorsCount: 3
-colors0: 0.16470588235294117
-colors1: 0.12549019607843137
-colors2: 0.12549019607843137
-timelineCount: 1
-timeline0: 0.0
-- Transparency -
-lowMin: 0.0
-lowMax: 0.0
-highMin: 1.0
-highMax: 1.0
-relative: false
-scalingCount: 3
-scaling0: 0.0
-scaling1: 0.6
-scaling2: 0.0
-timelineCount: 3
-timeline0: 0.0
-timeline1: 0.25
-timeline2: 1.0
-- Options -
-attached: false
-continuous: false
-aligned: false
-additive: false
-behind: false
-premultipliedAlpha: false
-spriteMode: single
-- Image Paths -
-bfx_smoke.png
 
 ring
 - Delay -

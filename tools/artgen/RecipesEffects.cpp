@@ -282,24 +282,37 @@ Picture fxbeam(const Params& p) {
     cairo_set_source(cr, core);
     cairo_fill(cr);
     cairo_pattern_destroy(core);
-    // Lightning around the column, new for each frame.
+    // Lightning around the column, new for each frame: a soft glow under a bright core.
     Rng rng(static_cast<unsigned>(p.integer("seed", 5) + frame * 17));
+    std::vector<std::vector<std::pair<double, double>>> bolts;
     for (int bolt = 0; bolt < 3; ++bolt) {
+        std::vector<std::pair<double, double>> pts;
         double x = cx + rng.range(-half, half), y = vh * 0.98;
-        cairo_move_to(cr, x, y);
+        pts.emplace_back(x, y);
         while (y > ground) {
             y -= rng.range(18, 40);
             x = std::clamp(x + rng.range(-22, 22), cx - half * 2.2, cx + half * 2.2);
-            cairo_line_to(cr, x, std::max(y, ground));
+            pts.emplace_back(x, std::max(y, ground));
         }
-        setColor(cr, c.lighter(0.5).withAlpha(0.85 * strength));
-        cairo_set_line_width(cr, 2.5);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-        setColor(cr, Rgba(1, 1, 1, 0.9 * strength));
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
+        bolts.push_back(std::move(pts));
     }
+    auto strokeBolts = [&](cairo_t* k, double width, const Rgba& col) {
+        for (const auto& pts : bolts) {
+            cairo_move_to(k, pts[0].first, pts[0].second);
+            for (const auto& [px, py] : pts) cairo_line_to(k, px, py);
+        }
+        setColor(k, col);
+        cairo_set_line_width(k, width);
+        cairo_set_line_join(k, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(k, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(k);
+    };
+    blurredGlow(cr, win.w, win.h, 4, 1.0, [&](cairo_t* k) {
+        win.apply(k);
+        strokeBolts(k, 9, c.withAlpha(0.9 * strength));
+    });
+    strokeBolts(cr, 3.2, c.lighter(0.6).withAlpha(0.95 * strength));
+    strokeBolts(cr, 1.4, Rgba(1, 1, 1, strength));
     // Where it strikes: a splash of light and a ring.
     cairo_save(cr);
     cairo_translate(cr, cx, ground);

@@ -7,8 +7,8 @@
 // For the board scene: build it from a BoardTargetViewConfiguration (see there for the actors;
 // set the scale 1.75), set the after-reset callback, attach it to the board's target (it must be
 // the target's first view), call resetGroups() for the entrance, and place the panel at
-// (0, y of "imgTargetBar" - 202). With "imgTargetBar" at y 100 every symbol stands where the
-// captured-chain flights end (y 251). Give the captured-chain view the rows' positions again once
+// (0, y of "imgTargetBar" - 202). With "imgTargetBar" (the 1500 x 130 band) at (210, 160) every
+// symbol stands on the band where the captured-chain flights end (y 251). Give the captured-chain view the rows' positions again once
 // the entrance has ended (CapturedChainHL::readTargetViewCoordinates from the after-reset
 // callback): the entrance spaces the rows anew.
 //
@@ -48,7 +48,7 @@ public:
     // Where a row's symbol is centred, in row coordinates: flights to a goal end 101 units left
     // of the row's position.
     static constexpr float SYMBOL_CENTRE_X = -101;
-    static constexpr float SYMBOL_CENTRE_Y = 93;
+    static constexpr float SYMBOL_CENTRE_Y = 33;
     static constexpr const char* STAMP_SOUND = "boardCheckmarkStamp";
 
     explicit BoardTargetView(const BoardTargetViewConfiguration& configuration);

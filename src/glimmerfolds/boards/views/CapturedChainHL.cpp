@@ -307,6 +307,11 @@ void CapturedChainHL::flyHexagon(const Hexagon& cell, gdx::Vector2 end, sfx::Spa
     auto trail = trailSFXPool->startTrailEffect(f->getX(), f->getY(), end.x + 25, end.y + 20,
                                                 ScaleKinds::getColor(cell.getScaleKind()), TRAIL_DURATION);
     flight.trail = trail.get();
+    // The trail plays whatever the prototype's active flag was.
+    if (const auto& effect = trail->getTrailEffect(); effect && !effect->isActive()) {
+        effect->setLoop(false);
+        effect->setActive(true);
+    }
     // A trail handed out again belongs to the new flight: the flight that had it has ended.
     for (Flight& other : flights)
         if (other.trail == flight.trail) other.ended = true;
