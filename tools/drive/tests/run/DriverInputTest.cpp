@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameDriver.hpp"
+#include "Monkey.hpp"
 #include "gdx/Keys.hpp"
 #include "gdx/core/GameClock.hpp"
 #include "gdx/core/MathUtils.hpp"
@@ -15,7 +16,8 @@ using drivetest::FixtureScene;
 
 class DriverInput : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // The fixture scene first, on a small hidden window, from seed 7.
+    drive::DriveOptions options() const {
         drive::DriveOptions o;
         o.resources = root.path();
         o.scene = "SceneDriveFixture";
@@ -23,7 +25,10 @@ protected:
         o.width = 480;
         o.height = 300;
         o.seed = 7;
-        game = std::make_unique<GameDriver>(o);
+        return o;
+    }
+    void SetUp() override {
+        game = std::make_unique<GameDriver>(options());
         ASSERT_TRUE(game->start()) << game->error();
         ASSERT_TRUE(game->until([&] { return game->sceneName() == "SceneDriveFixture" && !game->inTransition(); }, 10))
             << "last scene " << game->sceneName();
@@ -88,18 +93,34 @@ TEST_F(DriverInput, GameTimeStepsExactlyAndRandomDrawsFollowTheSeed) {
     // The same seed, the same steps: the same draws of the shared generator.
     const int first = gdx::MathUtils::random(1 << 30);
     game.reset();
-    drive::DriveOptions o;
-    o.resources = root.path();
-    o.scene = "SceneDriveFixture";
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    o.seed = 7;
-    GameDriver again(o);
+    GameDriver again(options());
     ASSERT_TRUE(again.start());
     again.until([&] { return again.sceneName() == "SceneDriveFixture" && !again.inTransition(); }, 10);
     again.wait(1.5);
     EXPECT_EQ(gdx::MathUtils::random(1 << 30), first);
+}
+
+TEST_F(DriverInput, TheMonkeyPressesWhatAPlayerCouldButNeverTheWebButtonsAndRepeatsFromItsSeed) {
+    game->findActor("btnQuit")->setVisible(false);
+    drive::Monkey monkey(*game, 5);
+    ASSERT_TRUE(monkey.run(30));
+    EXPECT_GT(monkey.actions(), 20);
+    EXPECT_GT(scene->okPresses, 0);
+    EXPECT_EQ(scene->webPresses, 0);
+    const int okPresses = scene->okPresses;
+    const std::string typed = scene->typed;
+
+    game.reset();
+    GameDriver again(options());
+    ASSERT_TRUE(again.start());
+    again.until([&] { return again.sceneName() == "SceneDriveFixture" && !again.inTransition(); }, 10);
+    auto* second = dynamic_cast<FixtureScene*>(again.scene());
+    ASSERT_NE(second, nullptr);
+    again.findActor("btnQuit")->setVisible(false);
+    drive::Monkey same(again, 5);
+    ASSERT_TRUE(same.run(30));
+    EXPECT_EQ(second->okPresses, okPresses);
+    EXPECT_EQ(second->typed, typed);
 }
 
 }  // namespace

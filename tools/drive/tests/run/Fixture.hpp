@@ -35,11 +35,16 @@ public:
         getActor("btnQuit")->addListener(gdx::ClickListener::onClicked(
             [this](gdx::InputEvent&, float, float) { gameHub->terminateNow(); }));
         getActor("btnQuit")->addListener(std::make_shared<Hover>(*this));
+        getActor("ibtnTwitter")->addListener(
+            gdx::ClickListener::onClicked([this](gdx::InputEvent&, float, float) { ++webPresses; }));
+        getActor("btnOk")->addListener(gdx::ClickListener::onClicked([this](gdx::InputEvent&, float, float) { ++okPresses; }));
         getDefaultStage()->addListener(std::make_shared<Keys>(*this));
     }
 
     std::shared_ptr<KORVEL2::actors::widgets::QEVLabel> state;
     std::string typed;
+    int webPresses = 0;
+    int okPresses = 0;
 
 private:
     struct Hover : gdx::InputListener {
