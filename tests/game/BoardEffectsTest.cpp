@@ -3,6 +3,7 @@
 // pools never grow beyond the peak in use, and the placement and colour rules of the kinds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "glimmerfolds/boards/views/sfx/SFXBasicParticles.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXManager.hpp"
 #include "glimmerfolds/modelview/ObjectView.hpp"
+#include "glimmerfolds/boards/views/sfx/SparkleLights.hpp"
+#include "gdx/core/MathUtils.hpp"
 #include "korvel/KorvelFixture.hpp"
 
 namespace {
@@ -415,6 +418,69 @@ TEST_F(BoardEffects, ACellWithoutAViewShowsNothingButKeepsTheFlow) {
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(layer->getChildren().size(), 0u);
     EXPECT_TRUE(log.containsText("has no cell view"));
+}
+
+}  // namespace
+
+namespace {
+
+using glimmerfolds::boards::views::sfx::SparkleLights;
+
+class Sparkles : public korvel_test::KorvelTest {};
+
+TEST_F(Sparkles, LightsBlinkInsideTheirBoxAndSpreadEvenlyOnARing) {
+    gdx::MathUtils::setSeed(11);
+    auto prototype = std::make_shared<QEVImage>();
+    prototype->setSize(10, 10);
+    SparkleLights lights(prototype, 8, 0.0f);
+    ASSERT_EQ(lights.getLights().size(), 8u);
+    EXPECT_EQ(lights.getChildren().size(), 8u);
+    for (const auto& light : lights.getLights()) EXPECT_FALSE(light->isVisible());
+    lights.blink(500, 400, 200, 100);
+    for (const auto& light : lights.getLights()) {
+        EXPECT_TRUE(light->isVisible());
+        const float cx = light->getX() + 5, cy = light->getY() + 5;
+        EXPECT_GE(cx, 400);
+        EXPECT_LE(cx, 600);
+        EXPECT_GE(cy, 350);
+        EXPECT_LE(cy, 450);
+    }
+    // Up over 0.2 s, held 0.1 s, out over 0.2 s, hidden after the 1 s drift.
+    for (int i = 0; i < 15; ++i) lights.act(1 / 60.0f);
+    EXPECT_NEAR(lights.getLights()[0]->getColor().a, 1, 0.1f);
+    for (int i = 0; i < 60; ++i) lights.act(1 / 60.0f);
+    for (const auto& light : lights.getLights()) EXPECT_FALSE(light->isVisible());
+
+    // The ring: light i goes out along i * 45 degrees by the radius.
+    lights.blinkRadial(300, 300, 100, 0.5f);
+    for (int i = 0; i < 40; ++i) lights.act(1 / 60.0f);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 45 * gdx::MathUtils::degreesToRadians;
+        const auto& light = lights.getLights()[i];
+        EXPECT_NEAR(light->getX() + 5, 300 + 100 * std::cos(angle), 0.5f) << i;
+        EXPECT_NEAR(light->getY() + 5, 300 + 100 * std::sin(angle), 0.5f) << i;
+    }
+    // A radius below 0.1 still moves the lights that little; the jittered ring stays near it.
+    lights.blinkRadial(300, 300, 0, 0.5f);
+    for (int i = 0; i < 40; ++i) lights.act(1 / 60.0f);
+    EXPECT_NEAR(lights.getLights()[0]->getX() + 5, 300.1f, 0.01f);
+    lights.blinkRadial(300, 300, 50, 15, 0.5f);
+    for (int i = 0; i < 40; ++i) lights.act(1 / 60.0f);
+    for (const auto& light : lights.getLights()) {
+        const float d = std::hypot(light->getX() + 5 - 300, light->getY() + 5 - 300);
+        EXPECT_GE(d, 35 - 0.5f);
+        EXPECT_LE(d, 65 + 0.5f);
+    }
+    lights.color(gdx::Color(1, 0, 0, 1));
+    lights.scale(2);
+    EXPECT_FLOAT_EQ(lights.getLights()[3]->getColor().g, 0);
+    EXPECT_FLOAT_EQ(lights.getLights()[3]->getScaleX(), 2);
+    lights.blink(0, 0, 10, 10);
+    lights.hide();
+    for (const auto& light : lights.getLights()) {
+        EXPECT_FALSE(light->isVisible());
+        EXPECT_TRUE(light->getActions().empty());
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gdx/core/MathUtils.hpp"
 #include "gdx/graphics/Pixmap.hpp"
 #include "gdx/graphics/ScreenUtils.hpp"
+#include "gdx/graphics/ShaderProgram.hpp"
 #include "glimmerfolds/LocatorGame.hpp"
 #include "glimmerfolds/boards/Board.hpp"
 #include "glimmerfolds/boards/GoalCapture.hpp"
@@ -32,6 +33,7 @@
 #include "glimmerfolds/boards/views/HexagonView.hpp"
 #include "glimmerfolds/boards/views/HexagonViewDimensions.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXBasicAnimationHexagonShards.hpp"
+#include "glimmerfolds/boards/views/sfx/RippleImage.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXManager.hpp"
 #include "glimmerfolds/boards/views/sfx/SparkleLights.hpp"
 #include "model/fixtures/BoardFixture.hpp"
@@ -256,7 +258,7 @@ TEST_F(BoardEffectsGl, ACaptureDrawsItsBlinkTrailsGoalPanelAndReward) {
     play(1.8f, "goal-panel");
 
     // The play's marks, then the capture of four cells and its reward.
-    auto marks = std::make_shared<ChainHighlightView>(4, scene->getImageRegion("resplandor"),
+    auto marks = std::make_shared<ChainHighlightView>(4, scene->getImageRegion("imgCircleHighlight"),
                                                       actor<QEVParticles>("particlesHexUnder"));
     root->addActor(marks);
     std::vector<Hexagon*> chain = {b->getHexagon(2, 2), b->getHexagon(3, 3), b->getHexagon(4, 2), b->getHexagon(5, 3)};
@@ -294,6 +296,23 @@ TEST_F(BoardEffectsGl, ACaptureDrawsItsBlinkTrailsGoalPanelAndReward) {
     EXPECT_GT(litPixels(*frame, static_cast<int>(row.x) - 200, 150, static_cast<int>(row.x) + 20, 350), 800)
         << "the arrival at the goal's row";
     play(1.5f, "capture-after");
+}
+
+TEST_F(BoardEffectsGl, TheRippleImageDrawsItsPictureThroughItsShader) {
+    auto region = scene->getImageRegion("imgCongratsAwesome");
+    ASSERT_NE(region, nullptr);
+    auto ripple = std::make_shared<RippleImage>(*region);
+    EXPECT_TRUE(ripple->getShader()->isCompiled()) << ripple->getShader()->getLog();
+    ripple->setPosition(660, 500);
+    root->addActor(ripple);
+    auto first = play(0.05f, "ripple");
+    EXPECT_GT(litPixels(*first, 660, 500, 1260, 680), 10000);
+    auto later = play(0.4f);
+    int changed = 0;
+    for (int y = 500; y < 680; y += 2)
+        for (int x = 660; x < 1260; x += 2)
+            if (first->getPixel(x, H - 1 - y) != later->getPixel(x, H - 1 - y)) ++changed;
+    EXPECT_GT(changed, 200) << "the waves move";
 }
 
 }  // namespace
