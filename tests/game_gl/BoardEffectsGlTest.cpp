@@ -14,7 +14,10 @@
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
 #include "KORVEL2/actors/widgets/QEVParticles.hpp"
+#include "KORVEL2/patterns/Locator.hpp"
+#include "tarvox/resources/managers/AtlasManager.hpp"
 #include "KORVEL2/scenes/SceneSuper.hpp"
+#include "gdx/graphics/g2d/TextureAtlas.hpp"
 #include "gdx/core/MathUtils.hpp"
 #include "gdx/graphics/Pixmap.hpp"
 #include "gdx/graphics/ScreenUtils.hpp"
@@ -97,7 +100,13 @@ protected:
         ASSERT_NE(scene, nullptr);
         scene->hideAll();
         root = scene->getDefaultRoot();
-        HexagonView::useRegions([this](const std::string& name) { return scene->getImageRegion(name); });
+        // The cells from the staged atlas, as the board scene gives them.
+        auto atlas = KORVEL2::patterns::Locator::getAtlasManager()->get("board");
+        ASSERT_NE(atlas, nullptr);
+        HexagonView::useRegions([atlas](const std::string& name) -> HexagonView::RegionPtr {
+            const gdx::AtlasRegion* region = atlas->findRegion(name);
+            return region ? std::make_shared<gdx::TextureRegion>(*region) : nullptr;
+        });
         fs::create_directories(shots());
     }
     void TearDown() override {
@@ -258,7 +267,7 @@ TEST_F(BoardEffectsGl, ACaptureDrawsItsBlinkTrailsGoalPanelAndReward) {
     play(1.8f, "goal-panel");
 
     // The play's marks, then the capture of four cells and its reward.
-    auto marks = std::make_shared<ChainHighlightView>(4, scene->getImageRegion("imgCircleHighlight"),
+    auto marks = std::make_shared<ChainHighlightView>(4, scene->getImageRegion("basehexagonselected"),
                                                       actor<QEVParticles>("particlesHexUnder"));
     root->addActor(marks);
     std::vector<Hexagon*> chain = {b->getHexagon(2, 2), b->getHexagon(3, 3), b->getHexagon(4, 2), b->getHexagon(5, 3)};
