@@ -57,6 +57,8 @@ void ScriptRunner::afterFrame() {
 }
 
 int ScriptRunner::run(const std::vector<Script::Command>& commands) {
+    // The script starts on the game's first frame.
+    if (driver.frames() == 0) driver.step();
     if (errorLineSeen()) {
         failure_ = "error line during start-up: " + unforgivenError_;
         driver.stop();

@@ -29,7 +29,8 @@ public:
     ScriptRunner(GameDriver& driver, Settings settings);
     ~ScriptRunner();
 
-    // Checks the start-up's log lines, then runs the commands in order until one fails.
+    // Draws the game's first frame (when none was drawn yet) and checks the log lines so far, then
+    // runs the commands in order until one fails.
     int run(const std::vector<Script::Command>& commands);
 
     // Why the run did not end with 0 (the failed command or the error line).

@@ -91,8 +91,9 @@ TEST(ToolRun, StatsHaveOneRowPerFrame) {
         EXPECT_GE(std::stol(draws), 1) << "the splash draws its title: " << line;
         EXPECT_GT(std::stol(kb), 1000) << line;
     }
-    EXPECT_EQ(rows, 60);
-    EXPECT_NEAR(lastTime, 1.0, 1e-3);
+    // The first frame, on which the script starts, and a second's worth after it.
+    EXPECT_EQ(rows, 61);
+    EXPECT_NEAR(lastTime, 61.0 / 60.0, 1e-3);
 }
 
 TEST(ToolRun, AProfileAtACampaignPositionIsInTheProfilesFile) {
