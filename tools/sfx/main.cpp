@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
             Buffer b = soundRecipes().at(l.recipe)(l.params);
             // Fold to mono first, so the level is set on what is written.
             for (std::size_t i = 0; i < b.size(); ++i) b.left[i] = b.right[i] = (b.left[i] + b.right[i]) * 0.70710678f;
-            fadeEdges(b, 0.001, 0.02);
+            // A sound made to loop (its buffer circular) keeps its edges: they meet at the seam.
+            if (!b.circular) fadeEdges(b, 0.001, 0.02);
             normalise(b, l.params.num("peak", 0.85));
             ok = writeOgg(b, 1, l.params.num("quality", 0.5), argv[3], &error);
         }
