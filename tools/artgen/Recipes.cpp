@@ -13,6 +13,8 @@ const RecipeTable& recipes() {
         addBoardSceneRecipes(t);
         addMapRecipes(t);
         addCellRecipes(t);
+        addPeopleRecipes(t);
+        addStoryRecipes(t);
         return t;
     }();
     return table;

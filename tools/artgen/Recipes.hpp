@@ -22,6 +22,8 @@ void addEffectRecipes(RecipeTable& table); // board effects: fxslash, fxburst, .
 void addBoardSceneRecipes(RecipeTable& table);  // realm backdrops, dragon heads, titles, runes, medallions
 void addMapRecipes(RecipeTable& table);    // worldmap, realmplaque, medallion, seal, levelstone, ...
 void addCellRecipes(RecipeTable& table);   // the board's cells, scales and trigger icons in its own hexagon
+void addPeopleRecipes(RecipeTable& table); // figure, dragon: the campaign's characters
+void addStoryRecipes(RecipeTable& table);  // storybg, framebar: the story's and cut-scenes' scenery
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
