@@ -17,5 +17,12 @@ std::vector<double> numberList(const std::string& text);
 
 // Recipes kept in files of their own.
 Buffer voice(const Params& p);  // SoundsVoice.cpp
+// SoundsStory.cpp
+Buffer omen(const Params& p);
+Buffer spell(const Params& p);
+Buffer shimmer(const Params& p);
+Buffer harp(const Params& p);
+Buffer menace(const Params& p);
+Buffer fireLoop(const Params& p);  // a seamless loop
 
 }  // namespace sfx

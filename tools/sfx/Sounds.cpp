@@ -179,6 +179,8 @@ const std::map<std::string, SoundRecipe>& soundRecipes() {
         {"arpeggio", arpeggio}, {"whoosh", whoosh},   {"impact", impact},   {"coins", coins},
         {"explosion", explosion}, {"magic", magic},   {"roar", roar},       {"fanfare", fanfare},
         {"voice", voice},
+        {"omen", omen},         {"spell", spell},     {"shimmer", shimmer}, {"harp", harp},
+        {"menace", menace},     {"fire-loop", fireLoop},
     };
     return table;
 }
