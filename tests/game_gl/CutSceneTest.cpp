@@ -71,6 +71,7 @@ protected:
 
 TEST_F(CutScene, TheFirstCutSceneAlternatesItsSpeakersAndAdvancesOnlyOnClicksAfterThePrompt) {
     auto scene = open("SceneCidi1a");
+    EXPECT_TRUE(rig.errors.empty()) << "the folder loads without a content error: " << rig.errors.front();
     EXPECT_EQ(rig.music->played, std::vector<std::string>{"Cidi"});
     EXPECT_TRUE(rig.sounds->has("stopAll"));
     EXPECT_TRUE(visible("imgBg") && visible("borderBot") && visible("borderTop"));
@@ -175,7 +176,9 @@ TEST_F(CutScene, ThePowerCutScenesSendThePlayerToTheAwardOncePerPower) {
         auto other = open(c.alias, c.folder);
         clickAfterPrompt(*other);
         EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneBoard3"});
-        if (c.power >= 0) EXPECT_EQ(user->getHeroPower(c.power), 1) << "an owned power is not awarded again";
+        if (c.power >= 0) {
+            EXPECT_EQ(user->getHeroPower(c.power), 1) << "an owned power is not awarded again";
+        }
     }
 }
 

@@ -53,6 +53,7 @@ protected:
 };
 
 TEST_F(StoryScene, TheFirstStepRunsByItselfForThirteenSecondsAndIgnoresClicks) {
+    EXPECT_TRUE(rig.errors.empty()) << "the folder loads without a content error: " << rig.errors.front();
     EXPECT_EQ(rig.music->played, std::vector<std::string>{"Story"});
     EXPECT_EQ(story->getCurrentStep(), 1);
     EXPECT_TRUE(onlyBackground("imgBg2"));

@@ -197,7 +197,8 @@ void hairBackPath(cairo_t* cr, const Look& l, const Head& h) {
     const double x = h.x, y = h.y, a = h.a, b = h.b;
     if (l.hairStyle == "long" || l.hairStyle == "bun") {
         if (l.hairStyle == "bun") return;
-        cairo_move_to(cr, x - a * 1.12, y - b * 0.4);
+        cairo_move_to(cr, x + a * 1.12, y - b * 0.4);
+        cairo_curve_to(cr, x + a * 1.2, y - b * 1.55, x - a * 1.2, y - b * 1.55, x - a * 1.12, y - b * 0.4);
         cairo_curve_to(cr, x - a * 1.55, y + b * 0.6, x - a * 1.75, y + b * 1.7, x - a * 1.55, y + b * 2.5);
         cairo_curve_to(cr, x - a * 1.3, y + b * 2.75, x - a * 1.05, y + b * 2.45, x - a * 0.85, y + b * 2.7);
         cairo_curve_to(cr, x - a * 0.3, y + b * 2.4, x + a * 0.3, y + b * 2.4, x + a * 0.85, y + b * 2.7);
@@ -1803,7 +1804,26 @@ void paintDragon(cairo_t* cr, const Params& p) {
     cairo_restore(cr);
 }
 
+// Fades the bottom of a portrait out (its figure ends softly where the picture ends).
+void fadeBottom(cairo_surface_t* s, double fraction) {
+    if (fraction <= 0) return;
+    const double h = cairo_image_surface_get_height(s), w = cairo_image_surface_get_width(s);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * (1 - fraction), 0, h);
+    addStop(g, 0, Rgba(0, 0, 0, 1));
+    addStop(g, 1, Rgba(0, 0, 0, 0));
+    // The operator clears whatever the source does not cover: the gradient covers all (padded).
+    cairo_pattern_set_extend(g, CAIRO_EXTEND_PAD);
+    (void)w;
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_destroy(cr);
+}
+
 namespace {
+
 
 // figure: a character standing on the picture's bottom edge, scaled to the picture's height and
 // centred (a wide picture leaves room for props, hair and aura). Rim-lit.
@@ -1818,6 +1838,7 @@ Picture figure(const Params& given) {
     paintFigure(cr, p);
     cairo_destroy(cr);
     rimLight(s, std::max(2, w / 160), std::max(2, h / 200), p.color("rim", Rgba::hex("#fff4d8")), p.num("rimStrength", 0.55));
+    fadeBottom(s, p.num("fadeBottom", 0.1));
     Picture out;
     out.surface = s;
     return out;
@@ -1835,6 +1856,7 @@ Picture dragon(const Params& given) {
     paintDragon(cr, p);
     cairo_destroy(cr);
     rimLight(s, std::max(2, w / 160), std::max(2, h / 200), p.color("rim", Rgba::hex("#fff4d8")), p.num("rimStrength", 0.5));
+    fadeBottom(s, p.num("fadeBottom", 0.1));
     Picture out;
     out.surface = s;
     return out;

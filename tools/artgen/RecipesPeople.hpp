@@ -34,5 +34,7 @@ Params withCharacter(const Params& p);
 // Lights the upper-left edge of everything already drawn on the surface (a rim of light), and
 // darkens the lower-right edge a little, so that a character stands out from any background.
 void rimLight(cairo_surface_t* s, int dx, int dy, const Rgba& light, double strength);
+// Fades the lowest fraction of the picture out to transparent.
+void fadeBottom(cairo_surface_t* s, double fraction);
 
 }  // namespace artgen

@@ -297,6 +297,7 @@ void minion(cairo_t* cr, const std::string& character, double x, double baseY, d
     cairo_pattern_destroy(g);
     cairo_destroy(fc);
     rimLight(fig, 4, -3, Rgba::hex("#ff6a4a"), 0.8);
+    fadeBottom(fig, 0.12);
     cairo_save(cr);
     cairo_set_source_surface(cr, fig, x - pw / 2.0, baseY - ph);
     cairo_paint(cr);
@@ -340,21 +341,21 @@ void minions(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed
     cairo_close_path(cr);
     setColor(cr, Rgba::hex("#12040c"));
     cairo_fill(cr);
-    glowAt(cr, fx, fy - 300, 120, Rgba::hex("#d040ff"), 0.5);
+    glowAt(cr, fx, fy - 300, 120, Rgba::hex("#d040ff"), 0.62);
     // The gathering: the back row smaller, the front row larger, the ogre in the middle.
-    minion(cr, "coralia", w * 0.2, h * 0.86, 560, 0.72);
-    minion(cr, "iris", w * 0.4, h * 0.84, 560, 0.72);
-    minion(cr, "yela", w * 0.62, h * 0.84, 560, 0.72);
-    minion(cr, "donjuan", w * 0.81, h * 0.86, 560, 0.72);
-    minion(cr, "greenie", w * 0.1, h * 1.0, 600, 0.5);
-    minion(cr, "rebecca", w * 0.31, h * 1.0, 660, 0.5);
-    minion(cr, "burk", w * 0.55, h * 1.02, 760, 0.5);
+    minion(cr, "coralia", w * 0.2, h * 0.86, 560, 0.85);
+    minion(cr, "iris", w * 0.4, h * 0.84, 560, 0.85);
+    minion(cr, "yela", w * 0.62, h * 0.84, 560, 0.85);
+    minion(cr, "donjuan", w * 0.81, h * 0.86, 560, 0.85);
+    minion(cr, "greenie", w * 0.1, h * 1.0, 600, 0.62);
+    minion(cr, "rebecca", w * 0.31, h * 1.0, 660, 0.62);
+    minion(cr, "burk", w * 0.55, h * 1.02, 760, 0.62);
     // Ground mist and a dark foot for the text.
     cairo_destroy(cr);
     noiseLayer(s, static_cast<int>(h * 0.8), static_cast<int>(h), 300, 40, 0.45, 0.5, Rgba::hex("#6a2a2a"), seed + 5);
     cr = cairo_create(s);
     verticalGradient(cr, w, h * 0.72, h, {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0.03, 0, 0.02, 0.85)}});
-    vignette(cr, w, h, 0.5);
+    vignette(cr, w, h, 0.62);
 }
 
 // ---- the burning village at night
@@ -486,7 +487,7 @@ void village(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed
         glowAt(cr, rng.next() * w, h * rng.range(0.1, 0.75), rng.range(3, 8), Rgba::hex("#ffc060"), rng.range(0.5, 1));
     }
     verticalGradient(cr, w, h * 0.8, h, {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, 0.7)}});
-    vignette(cr, w, h, 0.5);
+    vignette(cr, w, h, 0.62);
 }
 
 // storybg: w h kind(forest|moonsky|minions|village) seed

@@ -119,7 +119,7 @@ def write(folder, realm, main, second, particles):
         prompt = 'X:757.5,Y:1090,Width:405,Height:42,Text:Click anywhere to continue'
     else:
         prompt = 'X:525,Y:120,Width:870,Height:30,Text:""'
-    rows.append(f'{{class:{WIDGETS}QEVLabel,Name:lblMessage,{prompt},Skin:uiskin,Style:default,'
+    rows.append(f'{{class:{WIDGETS}QEVLabel,Skin:uiskin,Style:default,Name:lblMessage,{prompt},'
                 'Background:"",Font:arial-30,FontColor:ffffffff,Align:8}')
     path = os.path.join('assets', 'scenes', folder)
     os.makedirs(path, exist_ok=True)

@@ -16,17 +16,6 @@ const std::vector<std::string>& NotBuiltYet::names() {
         // board scene and router (boardscene)
         "SceneBoard1", "SceneBoard2", "SceneBoard3", "SceneBoard4", "SceneBoard5",
         "SceneBoard6", "SceneBoard7", "SceneBoard8", "SceneBoard9", "SceneBoard10",
-        // story and cut-scenes (story)
-        "SceneStory", "SceneCidiFinal", "SceneCidiTutorial", "SceneCidiMinigames", "SceneCidi1a",
-        "SceneCidi1b", "SceneCidi1c", "SceneCidi1d", "SceneCidi1e", "SceneCidi2a", "SceneCidi2b",
-        "SceneCidi2c", "SceneCidi2d", "SceneCidi2e", "SceneCidi3a", "SceneCidi3b", "SceneCidi3c",
-        "SceneCidi3d", "SceneCidi3e", "SceneCidi3f", "SceneCidi3g", "SceneCidi4a", "SceneCidi4b",
-        "SceneCidi4c", "SceneCidi4d", "SceneCidi4e", "SceneCidi4f", "SceneCidi4g", "SceneCidi5a",
-        "SceneCidi5b", "SceneCidi5c", "SceneCidi5d", "SceneCidi6a", "SceneCidi6b", "SceneCidi6c",
-        "SceneCidi6d", "SceneCidi7a", "SceneCidi7b", "SceneCidi7c", "SceneCidi7d", "SceneCidi7e",
-        "SceneCidi7f", "SceneCidi7g", "SceneCidi7h", "SceneCidi8a", "SceneCidi8b", "SceneCidi8c",
-        "SceneCidi8d", "SceneCidi8e", "SceneCidi9a", "SceneCidi9b", "SceneCidi9c", "SceneCidi9d",
-        "SceneCidi10a", "SceneCidi10b", "SceneCidi10c", "SceneCidi10d",
         // challenges (challenges)
         "SceneJackpotChallenge", "SceneMemoryChallenge", "SceneCoinsChallenge",
         // hero powers, ask-tutorial (later)
