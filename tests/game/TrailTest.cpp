@@ -4,11 +4,13 @@
 #include "KORVEL2/actors/widgets/QEVParticles.hpp"
 #include "gdx/core/MathUtils.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
+#include "glimmerfolds/boards/views/ActorActions.hpp"
 #include "glimmerfolds/boards/views/TrailSFXPool.hpp"
 #include "glimmerfolds/scenes/extra/CatmullRomSpline.hpp"
 
 namespace {
 
+using glimmerfolds::boards::views::ActorActions;
 using glimmerfolds::boards::views::TrailSFX;
 using glimmerfolds::boards::views::TrailSFXPool;
 using glimmerfolds::scenes::extra::CatmullRomSpline;
@@ -93,6 +95,31 @@ TEST_F(TrailTest, AnEarlyReleaseIsNotEndedAgainByItsOldRunAndTheCurveIndexStaysI
     EXPECT_FLOAT_EQ(second->getX(), 50);
     auto third = pool.startTrailEffect(0, 0, 1, 1, gdx::Color(1, 1, 1, 1), 1.0f);
     EXPECT_NE(third, second) << "a running trail is never handed out twice";
+}
+
+TEST(ActorActions, ASplashPopsInRisesAndFadesOnTopOfItsSiblings) {
+    auto parent = std::make_shared<gdx::Group>();
+    auto number = std::make_shared<gdx::Actor>();
+    auto other = std::make_shared<gdx::Actor>();
+    parent->addActor(number);
+    parent->addActor(other);
+    number->setSize(80, 40);
+    ActorActions::showSplashActor(*number, 300, 500);
+    EXPECT_EQ(parent->getChildren().back(), number) << "brought to the front";
+    auto step = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) parent->act(1.0f / 60);
+    };
+    step(0.1f);
+    EXPECT_TRUE(number->isVisible());
+    EXPECT_LT(number->getScaleX(), 1.0f) << "growing from half size";
+    EXPECT_FLOAT_EQ(number->getOriginX(), 40);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(number->getScaleX(), 1.0f);
+    EXPECT_GT(number->getColor().a, 0.9f);
+    step(1.0f);
+    EXPECT_NEAR(number->getY(), 555, 0.5f);
+    EXPECT_FLOAT_EQ(number->getX(), 300);
+    EXPECT_NEAR(number->getColor().a, 0.0f, 1e-3) << "faded out by the end";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/Batch.hpp"
 #include "gdx/graphics/ShapeRenderer.hpp"
-#include "gdx/scenes/scene2d/ui/Label.hpp"
 #include "glimmerfolds/boards/views/HexagonViewDimensions.hpp"
 
 namespace glimmerfolds::boards::views {
@@ -43,12 +42,6 @@ bool HexagonViewDebug::polygonFill(gdx::ShapeRenderer& renderer, const std::vect
     for (int i = 2; i + 3 < count; i += 2)
         renderer.triangle(at(0), at(1), at(i), at(i + 1), at(i + 2), at(i + 3));
     return true;
-}
-
-void HexagonViewDebug::setPosition(float x, float y) {
-    if (x == getX() && y == getY()) return;
-    HexagonView::setPosition(x, y);
-    if (helperLabel) helperLabel->setPosition(x + getWidth(), y + getHeight() / 2);
 }
 
 void HexagonViewDebug::draw(gdx::Batch& batch, float) {

@@ -11,8 +11,7 @@
 
 namespace gdx {
 class ShapeRenderer;
-class Label;
-}  // namespace gdx
+}
 
 namespace glimmerfolds::boards::views {
 
@@ -23,9 +22,6 @@ public:
     // Ends the batch, draws the cell with the shared shape renderer under the batch's projection
     // and transform, and begins the batch again.
     void draw(gdx::Batch& batch, float parentAlpha) override;
-    // Moves the cell and, when it has one, its helper label to (x + width, y + height / 2).
-    void setPosition(float x, float y) override;
-
     // Fills the convex polygon of `count` coordinates (x, y pairs) of `vertices` from `offset`,
     // the last vertex joined to the first. Fewer than 6 coordinates or an odd count is refused
     // with a logged error and draws nothing; false then.
@@ -38,11 +34,8 @@ public:
     static std::vector<float> upperHalf(float w, float h, float tw);
     static std::vector<float> lowerHalf(float w, float h, float tw);
 
-    bool showHelperLabel = false;
-
 private:
     static gdx::ShapeRenderer& shapeRenderer();
-    std::shared_ptr<gdx::Label> helperLabel;  // made when first shown; nothing shows it yet
 };
 
 }  // namespace glimmerfolds::boards::views
