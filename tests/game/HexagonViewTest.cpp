@@ -135,7 +135,8 @@ TEST_F(ViewsTest, EachCellStateDrawsItsLayersInOrder) {
     const auto& icon = chestLog.draws[1];
     EXPECT_FLOAT_EQ(icon.w, 60);
     EXPECT_FLOAT_EQ(icon.x + icon.w / 2, view->viewOf(chest)->getX() + Dim::iconWidth / 2) << "centred";
-    const auto& mark = drawn(cover).draws[2];
+    const DrawLog coverLog = drawn(cover);
+    const auto& mark = coverLog.draws[2];
     EXPECT_NEAR(mark.x - view->viewOf(cover)->getX(), Dim::iconWidth * 0.3053f, 1e-3);
     EXPECT_NEAR(mark.w, 51 * Dim::iconWidth / 132, 1e-3);
 
