@@ -6,12 +6,12 @@ lowMin: 1200.0
 lowMax: 1200.0
 - Count - 
 min: 0
-max: 6
+max: 8
 - Emission - 
 lowMin: 0.0
 lowMax: 0.0
-highMin: 4.0
-highMax: 4.0
+highMin: 6.0
+highMax: 6.0
 relative: false
 scalingCount: 1
 scaling0: 1.0
@@ -20,8 +20,8 @@ timeline0: 0.0
 - Life - 
 lowMin: 0.0
 lowMax: 0.0
-highMin: 1300.0
-highMax: 1500.0
+highMin: 1200.0
+highMax: 1400.0
 relative: false
 scalingCount: 1
 scaling0: 1.0
@@ -58,13 +58,13 @@ timeline0: 0.0
 - Scale - 
 lowMin: 0.0
 lowMax: 0.0
-highMin: 70.0
-highMax: 70.0
+highMin: 84.0
+highMax: 84.0
 relative: false
 scalingCount: 3
-scaling0: 0.8
+scaling0: 0.85
 scaling1: 1.1
-scaling2: 0.8
+scaling2: 0.85
 timelineCount: 3
 timeline0: 0.0
 timeline1: 0.5
@@ -102,8 +102,8 @@ highMin: 1.0
 highMax: 1.0
 relative: false
 scalingCount: 3
-scaling0: 0.0
-scaling1: 0.55
+scaling0: 0.25
+scaling1: 0.6
 scaling2: 0.0
 timelineCount: 3
 timeline0: 0.0
@@ -128,12 +128,12 @@ lowMin: 1200.0
 lowMax: 1200.0
 - Count - 
 min: 0
-max: 10
+max: 12
 - Emission - 
 lowMin: 0.0
 lowMax: 0.0
-highMin: 5.0
-highMax: 5.0
+highMin: 8.0
+highMax: 8.0
 relative: false
 scalingCount: 1
 scaling0: 1.0

@@ -12,6 +12,7 @@
 #include "gdx/graphics/Pixmap.hpp"
 #include "gdx/graphics/ScreenUtils.hpp"
 #include "gdx/graphics/SpriteBatch.hpp"
+#include "gdx/graphics/g2d/ParticleEffect.hpp"
 #include "gdx/graphics/g2d/TextureAtlas.hpp"
 #include "glimmerfolds/boards/Board.hpp"
 #include "glimmerfolds/boards/PlayChain.hpp"
@@ -213,6 +214,41 @@ TEST_F(BoardViewsGl, TheLargestBattleBoardFillsItsBandAndStillShowsEveryColour) 
     }
     EXPECT_GE(view->getVisualY(), 290.0f);
     EXPECT_LE(view->getVisualY() + view->getVisualHeight(), 970.0f);
+}
+
+TEST_F(BoardViewsGl, TheTrailAndHaloEffectsGlowWhereTheyArePlaced) {
+    // The trail behind a flying scale, the trail of a captured scale and the chest halo, each
+    // moved along (the trails) or kept in place (the halo) for a moment, then drawn.
+    const std::string folder = std::string(GLIMMER_ASSETS_DIR) + "/particles";
+    struct Case {
+        const char* name;
+        float x, y, dx;
+    };
+    const Case cases[] = {{"hex_trail_to_board", 300, 600, 8}, {"hex_trail", 900, 600, 8}, {"coins_bag_halo", 1500, 600, 0}};
+    std::vector<std::unique_ptr<gdx::ParticleEffect>> effects;
+    for (const Case& c : cases) {
+        auto effect = std::make_unique<gdx::ParticleEffect>();
+        ASSERT_NO_THROW(effect->load(folder + "/" + c.name + ".fx", folder)) << c.name;
+        effect->setPosition(c.x, c.y);
+        effect->start();
+        for (int i = 0; i < 20; ++i) {
+            effect->setPosition(c.x + c.dx * static_cast<float>(i), c.y);
+            effect->update(1.0f / 60);
+        }
+        effects.push_back(std::move(effect));
+    }
+    gdx::ScreenUtils::clear(BG[0], BG[1], BG[2], 1);
+    batch->begin();
+    for (const auto& e : effects) e->draw(*batch);
+    batch->end();
+    auto pixels = gdx::ScreenUtils::getFrameBufferPixmap();
+    gdx::ScreenUtils::writeFrameBufferPng(std::string(GLIMMER_BINARY_DIR) + "/board-views-effects.png");
+    for (const Case& c : cases) {
+        int lit = 0;
+        for (int dx = -40; dx <= 200; dx += 4)
+            for (int dy = -40; dy <= 40; dy += 4) lit += !isBackdrop(pixelAt(*pixels, c.x + static_cast<float>(dx), c.y + static_cast<float>(dy)));
+        EXPECT_GT(lit, 10) << c.name;
+    }
 }
 
 }  // namespace
