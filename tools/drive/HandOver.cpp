@@ -4,6 +4,7 @@
 #include "glimmerfolds/User.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
+#include "glimmerfolds/scenes/story/SceneCidi.hpp"
 #include "tarvox/app/desktop/BuildDesktopConfig.hpp"
 
 namespace drive {
@@ -25,9 +26,19 @@ void HandOver::prepare(const std::string& sceneName, const tarvox::app::desktop:
         glimmerfolds::scenes::menus::SceneLevelPresentation::setSceneName(
             level, glimmerfolds::Levels::getSceneName(level, sublevel));
     }
-    // The cut-scenes' and the challenges' next scene, and the colosseum battle's rival, join here
-    // as their classes land.
-    (void)className;
+    if (className == "SceneCidi") {
+        // The router hands a campaign cut-scene the board it comes before.
+        std::string board;
+        for (int level = 1; level <= glimmerfolds::Levels::SIZE && board.empty(); ++level)
+            for (int sub = 1; sub <= glimmerfolds::Levels::maxSubLevels(level) && board.empty(); ++sub)
+                if (glimmerfolds::Levels::hasCidi(level, sub) && glimmerfolds::Levels::getCidiName(level, sub) == sceneName)
+                    board = glimmerfolds::Levels::getSceneName(level, sub);
+        glimmerfolds::scenes::story::SceneCidi::setSceneName(board.empty() ? "SceneBoardReset" : board);
+    } else if (className == "SceneCidiMinigames") {
+        // The board scene hands it the challenge that is due.
+        glimmerfolds::scenes::story::SceneCidi::setSceneName("SceneJackpotChallenge");
+    }
+    // The challenges' next scene and the colosseum battle's rival join here as their classes land.
 }
 
 }  // namespace drive
