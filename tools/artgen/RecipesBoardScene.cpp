@@ -451,6 +451,15 @@ Picture dragonHead(const Params& p) {
     cairo_arc(cr, w * 0.93, h * 0.37, 6, 0, 2 * M_PI);
     setColor(cr, body.darker(0.7));
     cairo_fill(cr);
+    // The neck fades out to the left, where it runs on beyond the picture.
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, w * 0.35, 0);
+    addStop(fade, 0, Rgba(0, 0, 0, 0));
+    addStop(fade, 1, Rgba(0, 0, 0, 1));
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(fade);
     return f.done();
 }
 

@@ -141,37 +141,37 @@ def background(realm):
 
 
 def decorations():
-    """Every realm's decorations: a board scene starts those of the level it plays."""
+    """Every realm's decorations (running, hidden): a board scene shows those of the level it plays."""
     return [
         # 1 Cave of Initiates: motes of light, smoke rising from the torches
-        fx("particles_bg_fancy_more", 960, 620, "bg_fancy_more"),
-        fx("particles_bg_smoke_pillar", 960, 560, "bg_smoke_pillar"),
+        fx("particles_bg_fancy_more", 960, 620, "bg_fancy_more", active=True),
+        fx("particles_bg_smoke_pillar", 960, 560, "bg_smoke_pillar", active=True),
         # 2 Sky Islands: drifting clouds
-        fx("particles_bg_clouds", 960, 900, "bg_clouds"),
+        fx("particles_bg_clouds", 960, 900, "bg_clouds", active=True),
         # 3 Downfall Land: the two waterfalls' spray and drops, motes
-        fx("particles_bg_waterfall", 960, 80, "bg_waterfall"),
-        fx("particles_bg_water_down", 960, 900, "bg_water_down"),
-        fx("particles_bg_fancy", 960, 620, "bg_fancy"),
+        fx("particles_bg_waterfall", 960, 80, "bg_waterfall", active=True),
+        fx("particles_bg_water_down", 960, 900, "bg_water_down", active=True),
+        fx("particles_bg_fancy", 960, 620, "bg_fancy", active=True),
         # 4 The Oblivion Sea: the mermaid on her rock, the shore, bubbles
         img("imgLineaMar", 0, 0, 1920, 140, "board/lineamar"),
         img("imgSirena", 40, 90, 320, 380, "board/sirena"),
-        fx("particlesBgMermaid", 200, 120, "bg_mermaid"),
+        fx("particlesBgMermaid", 200, 120, "bg_mermaid", active=True),
         # 5 Soul of Lava: fire pillars from the craters, lava sparks, smoke
-        fx("particles_bg_fire_pillar", 960, 840, "bg_fire_pillar"),
-        fx("particles_bg_dragon_mouth_lava", 960, 180, "bg_dragon_mouth_lava"),
-        fx("particles_bg_smoke_bigger_2", 960, 860, "bg_smoke_bigger_2"),
+        fx("particles_bg_fire_pillar", 960, 840, "bg_fire_pillar", active=True),
+        fx("particles_bg_dragon_mouth_lava", 960, 180, "bg_dragon_mouth_lava", active=True),
+        fx("particles_bg_smoke_bigger_2", 960, 860, "bg_smoke_bigger_2", active=True),
         # 6 The Tomb of Dragons: ghost lights floating up
-        fx("particles_bg_floating_more", 960, 200, "bg_floating_more"),
+        fx("particles_bg_floating_more", 960, 200, "bg_floating_more", active=True),
         # 7 Winter of Sorrow: snow
-        fx("particles_bg_snow", 960, 1230, "bg_snow"),
+        fx("particles_bg_snow", 960, 1230, "bg_snow", active=True),
         # 8 Desert of Doom: blowing sand, eyes glowing in the pyramids' dark
-        fx("particles_bg_dust", 960, 200, "bg_dust"),
-        fx("particles_bg_eyes_1", 270, 330, "bg_eyes"),
-        fx("particles_bg_eyes_2", 1650, 340, "bg_eyes"),
+        fx("particles_bg_dust", 960, 200, "bg_dust", active=True),
+        fx("particles_bg_eyes_1", 270, 330, "bg_eyes", active=True),
+        fx("particles_bg_eyes_2", 1650, 340, "bg_eyes", active=True),
         # 9 Road of the Damned and 10 Dark Mountain: rain, clouds, lightning behind the clouds
-        fx("particles_rain_strong", 960, 1230, "rain_strong"),
-        fx("particles_bg_clouds2", 960, 980, "bg_clouds2"),
-        fx("particles_clouds_ray", 1500, 1050, "clouds_ray"),
+        fx("particles_rain_strong", 960, 1230, "rain_strong", active=True),
+        fx("particles_bg_clouds2", 960, 980, "bg_clouds2", active=True),
+        fx("particles_clouds_ray", 1500, 1050, "clouds_ray", active=True),
         # Every level: the burst when the board zooms in
         fx("particles_board_zoom", 960, 630, "board_zoom"),
     ]
@@ -203,17 +203,18 @@ def board_frame():
 
 
 def goal_bar():
-    goals = [img("imgTargetBar", 440, 180, 1460, 100, "board/targetbar"),
-             lbl("lblGoalBarCaption", 462, 206, 150, 48, "Goals", "fontinsc-40", CREAM, 1),
+    goals = [img("imgTargetBar", 420, 150, 1500, 150, "board/targetbar"),
+             lbl("lblGoalBarCaption", 440, 200, 150, 48, "Goals", "fontinsc-40", CREAM, 1),
              lbl("lblTargetCount", 0, 0, 200, 40, "", "arial-30", CREAM, 1),
              lbl("lblValue", 0, 0, 160, 40, "0/0", "arial-30", "ffffffff", 1),
              anim("animGoalCheck", 0, 0, "board/animGoalCheck", 0.07, 90, 90, 8),
              fx("particlesGoalCheck", 0, 0, "goal_check"),
-             img("imgCoverTarget", 0, 0, 60, 60, "board/imgCoverTarget"),
-             img("imgAnygoal", 0, 0, 60, 60, "board/imgAnygoal")]
+             img("imgCoverTarget", 0, 0, 36, 36, "board/covertarget"),
+             img("imgAnygoal", 0, 0, 36, 36, "board/anygoal")]
     for c in COLOURS:
-        goals.append(img(f"img{GOAL_NAMES[c]}Goal", 0, 0, 60, 60, f"board/img{GOAL_NAMES[c]}Goal"))
-        goals.append(img(f"img{GOAL_NAMES[c]}Target", 0, 0, 60, 60, f"board/img{GOAL_NAMES[c]}Target"))
+        # Capture goals show the scale in its target ring, collect goals the scale alone.
+        goals.append(img(f"img{GOAL_NAMES[c]}Goal", 0, 0, 36, 36, f"board/goal{c}"))
+        goals.append(img(f"img{GOAL_NAMES[c]}Target", 0, 0, 36, 36, f"board/target{c}"))
     for bar in ["red", "blue", "green", "violet", "orange", "pink", "gray", "base", "brown"]:
         goals.append(img(f"goal{bar}bar", 0, 0, 220, 28, f"board/goal{bar}bar"))
     return goals
@@ -263,9 +264,9 @@ def hero_powers():
     for i, (button, inactive, cost, info, picture) in enumerate(POWERS):
         x = 666 + i * 120
         inside += [
-            img(inactive, x, 60, 100, 100, f"board/power{picture}off"),
-            ibtn(button, x, 60, 100, 100, f"board/power{picture}", f"board/power{picture}over"),
-            img(info, x + 74, 128, 32, 32, "board/powerinfo"),
+            img(inactive, x, 60, 90, 90, f"board/power{picture}off"),
+            ibtn(button, x, 60, 90, 90, f"board/power{picture}", f"board/power{picture}over"),
+            img(info, x + 66, 118, 30, 30, "board/powerinfo"),
             lbl(cost, x - 10, 18, 120, 40, "x 0", "arial-30", GOLD, 1),
             fx(f"particlesHeroPowerHover{i + 1}", x + 50, 110, "hero_power_hover"),
             fx(f"particlesHeroPowerClick{i + 1}", x + 50, 110, "hero_power_click"),
@@ -308,7 +309,7 @@ def effect_prototypes():
 
 
 def rewards_and_messages():
-    congrats = [img(n, 660, 520, 600, 200, "board/" + n)
+    congrats = [img(n, 660, 520, 600, 200, "board/congrats" + n[len("imgCongrats"):])
                 for n in ("imgCongratsSuperCombo", "imgCongratsGreat", "imgCongratsDivine", "imgCongratsSupreme",
                           "imgCongratsAwesome")]
     return congrats + [

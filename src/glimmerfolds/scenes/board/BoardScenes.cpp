@@ -1,5 +1,6 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
 
+#include "glimmerfolds/scenes/board/SceneBoard.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -7,6 +8,7 @@ namespace glimmerfolds::scenes {
 
 void registerBoardScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
+    SceneRegistry::add<board::SceneBoard>(package, "SceneBoard");
     SceneRegistry::add<board::SceneBoardReset>(package, "SceneBoardReset");
 }
 
