@@ -10,6 +10,8 @@ namespace drive {
 namespace {
 // Game time a board may take to settle after a play (flights, captures, effects, messages).
 constexpr double SETTLE_SECONDS = 60.0;
+// Long enough for a scale's flight from the row to its cell and its landing.
+constexpr double LANDING_SECONDS = 5.0;
 }  // namespace
 
 const char* BoardPlayer::name(Result result) {
@@ -78,8 +80,23 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
             const std::size_t chainBefore = board.getCurrentChain().size();
             const int playsBefore = board.getStats().playCount;
             gdx::Actor* view = access->cellActor(target->getRow(), target->getCol());
-            if (view == nullptr || !driver.click(*view).ok ||
-                (board.getCurrentChain().size() == chainBefore && board.getStats().playCount == playsBefore)) {
+            if (view == nullptr || !driver.click(*view).ok) {
+                report.result = Result::REFUSED;
+                return report;
+            }
+            // The scale flies to the cell first; the play takes it when it lands.
+            const auto placed = [&] {
+                return board.getCurrentChain().size() != chainBefore || board.getStats().playCount != playsBefore;
+            };
+            if (!driver.until(placed, LANDING_SECONDS)) {
+                report.result = Result::REFUSED;
+                return report;
+            }
+            // The next scale of the play waits until the board takes presses again (touch is off
+            // while a scale flies); after the last one the settle below waits for the captures.
+            if (target != path.back() &&
+                !driver.until([&] { return access->takesPresses() || access->won() || access->stalled(); },
+                              LANDING_SECONDS)) {
                 report.result = Result::REFUSED;
                 return report;
             }
