@@ -40,6 +40,12 @@
 #include "glimmerfolds/boards/services/IPlacedScaleEffect.hpp"
 #include "glimmerfolds/boards/triggers/TriggerVM.hpp"
 #include "glimmerfolds/boards/views/BoardFlyView.hpp"
+#include "glimmerfolds/boards/views/BoardTargetView.hpp"
+#include "glimmerfolds/boards/views/BoardTargetViewConfiguration.hpp"
+#include "glimmerfolds/boards/views/CapturedChainHL.hpp"
+#include "glimmerfolds/boards/views/CapturedChainHLViewConfiguration.hpp"
+#include "glimmerfolds/boards/views/ChainHighlightView.hpp"
+#include "glimmerfolds/boards/views/ChainRewards.hpp"
 #include "glimmerfolds/boards/views/BoardView.hpp"
 #include "glimmerfolds/boards/views/CompletionRewards.hpp"
 #include "glimmerfolds/boards/views/HexagonPlayChainView.hpp"
@@ -167,7 +173,11 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
         if (const auto* amount = std::any_cast<int>(&data)) curScore += *amount;
         updateScore();
     });
-    afterResetCallback = tarvox::extra::SimpleCallback::of([] {});
+    afterResetCallback = tarvox::extra::SimpleCallback::of([this] {
+        // The goal panel's entrance has placed its rows: the trails fly to where they now are.
+        if (auto* captured = dynamic_cast<boards::views::CapturedChainHL*>(capturedChainHLView.get()))
+            captured->readTargetViewCoordinates();
+    });
     awardGoldCallback = tarvox::extra::TypedCallback<boards::Hexagon*>::of([this](boards::Hexagon* const& cell) {
         if (!cell) return;
         showAwardGold(*cell);
@@ -580,6 +590,7 @@ void SceneBoard::buildBoard(const boards::builder::BoardConfiguration& configura
     root.addActor(sparkleLightsForAwesome);
     // 17
     boardView->autocenter();
+    if (auto* highlight = dynamic_cast<boards::views::ChainHighlightView*>(chainHighlightView.get())) highlight->adjust();
     // 18
     vm = boards::triggers::TriggerVM::create(board, triggerHooks);
     curCoins = 0;
@@ -956,10 +967,77 @@ void SceneBoard::setupLevelID(int level, int sublevel) {
 
 // ---- effect prototypes and chain rewards ------------------------------------------------------
 
-std::shared_ptr<gdx::Actor> SceneBoard::createTargetView() { return nullptr; }
-std::shared_ptr<gdx::Actor> SceneBoard::createChainHighlightView() { return nullptr; }
-std::shared_ptr<gdx::Actor> SceneBoard::createCapturedChainHL() { return nullptr; }
-void SceneBoard::setupChainRewards() {}
+std::shared_ptr<gdx::Actor> SceneBoard::createTargetView() {
+    using boards::ScaleKind;
+    boards::views::BoardTargetViewConfiguration c;
+    auto image = [this](const char* name) { return getActor<QEVImage>(name); };
+    c.setBaseActorForDescription(getActor<QEVLabel>("lblTargetCount"));
+    c.setBaseActorForValue(getActor<QEVLabel>("lblValue"));
+    c.setBaseActorForCheckmarkAnimation(getActor<QEVAnimation>("animGoalCheck"));
+    c.setBaseActorForCheckmarkParticles(getActor<QEVParticles>("particlesGoalCheck"));
+    c.setBaseActorForBackground(image("imgTargetBar"));
+    c.setBaseActorMapForGoalCapture({{ScaleKind::RED, image("imgRedGoal")},
+                                     {ScaleKind::BLUE, image("imgBlueGoal")},
+                                     {ScaleKind::GREEN, image("imgGreenGoal")},
+                                     {ScaleKind::MAGENTA, image("imgVioletGoal")},
+                                     {ScaleKind::ORANGE, image("imgOrangeGoal")},
+                                     {ScaleKind::PINK, image("imgPinkGoal")},
+                                     {ScaleKind::ANY, image("imgAnygoal")}});
+    c.setBaseActorMapForGoalCollect({{ScaleKind::RED, image("imgRedTarget")},
+                                     {ScaleKind::BLUE, image("imgBlueTarget")},
+                                     {ScaleKind::GREEN, image("imgGreenTarget")},
+                                     {ScaleKind::MAGENTA, image("imgVioletTarget")},
+                                     {ScaleKind::ORANGE, image("imgOrangeTarget")},
+                                     {ScaleKind::PINK, image("imgPinkTarget")},
+                                     {ScaleKind::ANY, image("imgAnygoal")}});
+    c.setBaseActorForGoalCover(image("imgCoverTarget"));
+    c.setBaseActorBackgroundTextureRegion(getImageRegion("goalbasebar"));
+    c.setBaseActorForegroundGoalCoverTextureRegion(getImageRegion("goalbrownbar"));
+    c.setBaseActorMapForegroundTextureRegion({{ScaleKind::RED, getImageRegion("goalredbar")},
+                                              {ScaleKind::BLUE, getImageRegion("goalbluebar")},
+                                              {ScaleKind::GREEN, getImageRegion("goalgreenbar")},
+                                              {ScaleKind::MAGENTA, getImageRegion("goalvioletbar")},
+                                              {ScaleKind::ORANGE, getImageRegion("goalorangebar")},
+                                              {ScaleKind::PINK, getImageRegion("goalpinkbar")},
+                                              {ScaleKind::ANY, getImageRegion("goalgraybar")}});
+    c.setSoundManager(soundPlayCallback);
+    c.setScale(1.75f);
+    auto panel = std::make_shared<boards::views::BoardTargetView>(c);
+    panel->setAfterResetCallback(afterResetCallback);
+    board->getTarget().attachView(panel.get());
+    panel->resetGroups();
+    return panel;
+}
+
+std::shared_ptr<gdx::Actor> SceneBoard::createChainHighlightView() {
+    auto view = std::make_shared<boards::views::ChainHighlightView>(
+        board->getPlayChain().getChainSize(), getImageRegion("basehexagonselected"), getActor<QEVParticles>("particlesHexUnder"));
+    return view;
+}
+
+std::shared_ptr<gdx::Actor> SceneBoard::createCapturedChainHL() {
+    boards::views::CapturedChainHLViewConfiguration c;
+    c.baseSparkle = getActor<QEVImage>("imgSparkLight");
+    c.baseParticlesTrail = getActor<QEVParticles>("particles_hexTrail");
+    c.baseParticlesSymbol = getActor<QEVParticles>("particles_symbol");
+    c.baseImageSymbol = getActor<QEVImage>("goalcover");
+    c.baseParticlesCross = getActor<QEVParticles>("particles_cross");
+    auto view = std::make_shared<boards::views::CapturedChainHL>(*board, c);
+    view->setSoundPlayCallback(soundPlayCallback);
+    return view;
+}
+
+void SceneBoard::setupChainRewards() {
+    auto score = getActor<QEVLabel>("lblAfterPlayScore");
+    if (score) score->setTouchable(gdx::Touchable::disabled);
+    auto table = boards::views::ChainRewards::chainRewardTable([this](const std::string& name) {
+        std::shared_ptr<gdx::Actor> image = getActor(name);
+        if (image) image->setTouchable(gdx::Touchable::disabled);
+        return image;
+    });
+    chainRewards = std::make_shared<boards::views::ChainRewards>(std::move(table), scoreWonCallback, soundPlayCallback,
+                                                                 score, sparkleLightsForAwesome);
+}
 
 void SceneBoard::setupItems() {
     using boards::views::sfx::SFXType;
@@ -1375,7 +1453,7 @@ void SceneBoard::showVictorySummaryWindow() {
         record->clearActions();
         if (r->isNewBestTime()) {
             if (auto* time = winCompletion->findActor<gdx::Label>("lblWinCompletionTime"))
-                record->setX(time->getX() + time->getPrefWidth() + 20);
+                record->setPosition(time->getX() + time->getPrefWidth() + 20, time->getY());
             record->setVisible(true);
             record->addAction(A::forever(A::sequence(A::alpha(1, 0.3f), A::alpha(0, 0.3f))));
         }
