@@ -203,8 +203,9 @@ def board_frame():
 
 
 def goal_bar():
-    goals = [img("imgTargetBar", 420, 150, 1500, 150, "board/targetbar"),
-             lbl("lblGoalBarCaption", 440, 200, 150, 48, "Goals", "fontinsc-40", CREAM, 1),
+    # The goal panel's rows start 530 units right of the panel, which stands at the bar's x = 0.
+    goals = [img("imgTargetBar", 0, 150, 1500, 150, "board/targetbar"),
+             lbl("lblGoalBarCaption", 40, 200, 160, 48, "Goals", "fontinsc-40", CREAM, 1),
              lbl("lblTargetCount", 0, 0, 200, 40, "", "arial-30", CREAM, 1),
              lbl("lblValue", 0, 0, 160, 40, "0/0", "arial-30", "ffffffff", 1),
              anim("animGoalCheck", 0, 0, "board/animGoalCheck", 0.07, 90, 90, 8),
@@ -383,7 +384,7 @@ def windows():
         power_info.append(lbl(f"lblPowerInfo{key}", 196, y, 630, 96, "", "estrangelo_edessa_regular_24", INK, 10))
     power_info.append(tbtn("btnCloseWinPowerInfo", 380, 36, 240, 80, "Close", "board/btngreen", "board/btngreendown"))
     return [
-        window("winCompletion", 510, 220, 900, 780, "Board Cleared!", "board/wincompletion", summary),
+        window("winCompletion", 510, 220, 900, 780, "Board Cleared!", "board/wincompletion", summary, title_pad=0),
         window("winStalled", 560, 370, 800, 460, "", "board/winstalled", [
             lbl("lblStalledText", 70, 160, 660, 210, "", "estrangelo_edessa_regular_24", INK, 1),
             tbtn("btnOKStalled", 150, 44, 220, 84, "Reset", "board/btngreen", "board/btngreendown"),
@@ -395,7 +396,8 @@ def windows():
                       "btnConfirmResetLevelNo"),
         yes_no_window("winConfirmLevelSelection", "lblConfirmLevelSelectionText", "", "btnConfirmLevelSelectionYes",
                       "btnConfirmLevelSelectionNo"),
-        window("winPowerInfo", 460, 160, 1000, 880, "Magical Powers", "board/winpowerinfo", power_info),
+        window("winPowerInfo", 460, 160, 1000, 880, "Magical Powers", "board/winpowerinfo", power_info,
+               title_pad=0),
         window("winAvatarTalk", 260, -420, 1400, 420, "", "board/winavatartalk", [
             img("imgAvatarTalkFace", 70, 40, 280, 336, "board/avatarface"),
             lbl("lblAvatarTalkTypewritter", 400, 140, 790, 200, "", "estrangelo_edessa_regular_24", INK, 10),

@@ -1082,7 +1082,12 @@ void SceneBoard::setupYesNoWindow(const WindowPtr& window, const std::string& te
     if (gdx::Actor* b = window->findActor(no)) registerListener(*b, noListener);
 }
 
+// The windows' pictures carry no padding of their own: the title gets the height of the picture's
+// title band, so that it stands in the band and not on the window's edge.
+constexpr float WINDOW_TITLE_BAND = 70;
+
 void SceneBoard::setupCompletionWindow() {
+    winCompletion->padTop(WINDOW_TITLE_BAND);
     winCompletion->setVisible(false);
     if (gdx::Actor* ok = winCompletion->findActor("btnOKCompletion")) registerListener(*ok, btnOKCompletionListener);
 }
@@ -1109,6 +1114,7 @@ void SceneBoard::setupConfirmLevelSelectionWindow() {
 }
 
 void SceneBoard::setupPowerInfoWindow() {
+    winPowerInfo->padTop(WINDOW_TITLE_BAND);
     winPowerInfo->setTitleAsString(MessageBase::get(TEXT_POWER_INFO_TITLE));
     winPowerInfo->setVisible(false);
     if (gdx::Actor* close = winPowerInfo->findActor("btnCloseWinPowerInfo"))
