@@ -13,9 +13,6 @@ const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
         // menus (front)
         "SceneMainMenu", "ScenePresentation", "ScenePlayers", "SceneOptions", "SceneModeSelect",
-        // board scene and router (boardscene)
-        "SceneBoard1", "SceneBoard2", "SceneBoard3", "SceneBoard4", "SceneBoard5",
-        "SceneBoard6", "SceneBoard7", "SceneBoard8", "SceneBoard9", "SceneBoard10",
         // challenges (challenges)
         "SceneJackpotChallenge", "SceneMemoryChallenge", "SceneCoinsChallenge",
         // hero powers, ask-tutorial (later)

@@ -7,6 +7,7 @@
 #include "glimmerfolds/SubLevel.hpp"
 #include "glimmerfolds/User.hpp"
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
+#include "glimmerfolds/scenes/extra/SceneContent.hpp"
 #include "glimmerfolds/scenes/story/DialogueTable.hpp"
 #include "tarvox/app/GameHub.hpp"
 #include "tarvox/app/scenes/ISceneManager.hpp"
@@ -15,7 +16,6 @@
 namespace glimmerfolds::scenes::board {
 
 namespace {
-constexpr const char* TAG = "SceneBoardReset";
 
 int boardsOf(int realm) { return std::max(Levels::maxSubLevels(realm), 1); }
 }  // namespace
@@ -58,8 +58,7 @@ void SceneBoardReset::render(float delta) {
     SceneSuper::render(delta);
     if (routed || !gameHub || !gameHub->scenes || gameHub->scenes->inTransition()) return;
     routed = true;
-    const User* user = gameHub->users ? dynamic_cast<const User*>(gameHub->users->getActiveUser().get()) : nullptr;
-    gotoScene(route(user, level, sublevel));
+    gotoScene(route(extra::SceneContent::activeUser(*this), level, sublevel));
 }
 
 SceneBoardReset::Route SceneBoardReset::route(const User* user, int level, int sublevel) {
@@ -103,8 +102,8 @@ SceneBoardReset::Route SceneBoardReset::route(const User* user, int level, int s
 void SceneBoardReset::gotoScene(const Route& r) {
     switch (r.kind) {
         case Route::Kind::MAIN_MENU:
-            gdx::Log::error(TAG, "Cannot route (" + r.reason + "); going to " + MAIN_MENU);
-            break;
+            extra::SceneContent::leaveForMainMenu(*this, "no board to route to: " + r.reason);
+            return;
         case Route::Kind::PRESENTATION:
             // The card logs what it presents and what follows.
             menus::SceneLevelPresentation::setSceneName(level, r.nextScene);

@@ -22,10 +22,21 @@ TEST(Play, ANewProfileAtBoardOneThreeWinsItFromTheRouterAndTheProgressIsSaved) {
     const std::string config = dir.file("config");
     const drivetest::DriveRun run =
         runDrive(quietWindow({"--config-dir", config, "--profile", "Newcomer@1-3", "--scene", "SceneBoardReset",
-                              "--fail-on-error", "--seed", "3"}),
-                 "until-scene " + board + " 60\nplay\nwait 3\n", 900);
+                              "--fail-on-error", "--trace", "--seed", "3"}),
+                 "until-scene " + board + " 60\n"
+                 // The introduction and the zoom: then the board, its goal bar, row and top bar.
+                 "wait 2.7\nexpect-visible boardView\nexpect-visible boardTargetView\nexpect-visible playChainView\n"
+                 "expect-visible imgTopBar\nexpect-text lblLevelIDTopBar LEVEL 1-3\nexpect-drawn\n"
+                 "play\n"
+                 // The celebration, then the summary window; its OK records the progress.
+                 "wait 3\nexpect-hidden winCompletion\nwait 3\nexpect-visible winCompletion\n"
+                 "click btnOKCompletion\nuntil-scene SceneBoardReset 10\nexpect-profile sublevel 3\nwait 2\n",
+                 900);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(run.printed("play: won")) << run.output;
+    // The router goes on to the next board's scene.
+    const std::string next = glimmerfolds::Levels::getSceneName(1, 4);
+    EXPECT_TRUE(run.printed("scene " + next + " at") || run.printed("for scene " + next)) << run.output;
     std::ifstream in(config + "/GlimmerFolds2.qev");
     std::stringstream file;
     file << in.rdbuf();
