@@ -1,4 +1,7 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
+#include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneMemoryChallenge.hpp"
 
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -6,7 +9,9 @@ namespace glimmerfolds::scenes {
 
 void registerChallengeScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
-    (void)package;
+    SceneRegistry::add<SceneJackpotChallenge>(package, "SceneJackpotChallenge");
+    SceneRegistry::add<SceneMemoryChallenge>(package, "SceneMemoryChallenge");
+    SceneRegistry::add<SceneCoinsChallenge>(package, "SceneCoinsChallenge");
 }
 
 }  // namespace glimmerfolds::scenes
