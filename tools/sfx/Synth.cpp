@@ -75,7 +75,7 @@ void bell(Buffer& b, double start, double hz, double length, double gain, double
     for (long i = 0; i < frames; ++i) {
         double t = static_cast<double>(i) / kRate;
         double env = std::exp(-t / tau) * attackEnv(i, attack);
-        if (env < 1e-5) break;
+        if (i >= attack && env < 1e-5) break;  // silent only once the attack is over
         double I = index * std::exp(-t / tauI);
         double v = std::sin(kTwoPi * hz * t + I * std::sin(kTwoPi * hz * ratio * t));
         v += 0.25 * std::sin(kTwoPi * hz * 2.0 * t) * std::exp(-t / (tau * 0.5));
