@@ -1,8 +1,9 @@
 // glimmer-audio-check: decodes Ogg Vorbis files and checks that each is fit to ship.
-//   glimmer-audio-check [--sound <file.ogg>...] [--music <file.ogg>...]
+//   glimmer-audio-check [--sound <file.ogg>...] [--loop <file.ogg>...] [--music <file.ogg>...]
 // Every file must decode at 44.1 kHz, be audible (RMS above -46 dBFS), not clip (no sample at or
 // beyond full scale). Music must also last 30 to 90 seconds and loop without a click: the jump from
-// the last sample to the first may be no larger than the larger steps inside the loop.
+// the last sample to the first may be no larger than the larger steps inside the loop. A looping
+// sound (--loop) must loop without a click as well, at any length.
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -39,7 +40,9 @@ bool decode(const std::string& path, Decoded& out) {
     return out.channels > 0 && !out.samples[0].empty();
 }
 
-bool check(const std::string& path, bool music) {
+enum class Kind { SOUND, LOOP, MUSIC };
+
+bool check(const std::string& path, Kind kind) {
     Decoded d;
     if (!decode(path, d)) {
         std::printf("FAIL %s: does not decode\n", path.c_str());
@@ -69,11 +72,11 @@ bool check(const std::string& path, bool music) {
         ok = false;
     }
     std::string extra;
-    if (music) {
-        if (seconds < 30 || seconds > 90) {
-            std::printf("FAIL %s: loop lasts %.1f s, expected 30 to 90\n", path.c_str(), seconds);
-            ok = false;
-        }
+    if (kind == Kind::MUSIC && (seconds < 30 || seconds > 90)) {
+        std::printf("FAIL %s: loop lasts %.1f s, expected 30 to 90\n", path.c_str(), seconds);
+        ok = false;
+    }
+    if (kind != Kind::SOUND) {
         for (int c = 0; c < d.channels; ++c) {
             const std::vector<float>& s = d.samples[c];
             std::vector<float> steps(n - 1);
@@ -101,19 +104,22 @@ bool check(const std::string& path, bool music) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool music = false, ok = true;
+    Kind kind = Kind::SOUND;
+    bool ok = true;
     int files = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--sound") music = false;
-        else if (a == "--music") music = true;
+        if (a == "--sound") kind = Kind::SOUND;
+        else if (a == "--loop") kind = Kind::LOOP;
+        else if (a == "--music") kind = Kind::MUSIC;
         else {
-            ok &= check(a, music);
+            ok &= check(a, kind);
             ++files;
         }
     }
     if (files == 0) {
-        std::fprintf(stderr, "usage: %s [--sound <file.ogg>...] [--music <file.ogg>...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--sound <file.ogg>...] [--loop <file.ogg>...] [--music <file.ogg>...]\n",
+                     argv[0]);
         return 2;
     }
     return ok ? 0 : 1;

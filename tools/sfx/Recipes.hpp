@@ -24,5 +24,11 @@ Buffer shimmer(const Params& p);
 Buffer harp(const Params& p);
 Buffer menace(const Params& p);
 Buffer fireLoop(const Params& p);  // a seamless loop
+// SoundsChallenges.cpp: the reels' seamless loop, bubbles, a card flip, a goblin's laugh, a sad horn.
+Buffer reelLoop(const Params& p);
+Buffer bubbles(const Params& p);
+Buffer flip(const Params& p);
+Buffer laugh(const Params& p);
+Buffer sadHorn(const Params& p);
 
 }  // namespace sfx

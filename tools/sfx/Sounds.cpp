@@ -181,6 +181,7 @@ const std::map<std::string, SoundRecipe>& soundRecipes() {
         {"voice", voice},
         {"omen", omen},         {"spell", spell},     {"shimmer", shimmer}, {"harp", harp},
         {"menace", menace},     {"fire-loop", fireLoop},
+        {"reel-loop", reelLoop}, {"bubbles", bubbles}, {"flip", flip}, {"laugh", laugh}, {"sad-horn", sadHorn},
     };
     return table;
 }

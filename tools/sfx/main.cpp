@@ -2,7 +2,8 @@
 //   glimmer-sfx <manifest> <name> <output.ogg>
 //   glimmer-sfx --list <manifest>           (prints the names the manifest defines)
 // Manifest lines: "<name> <recipe> key=value ..."; "#" after a blank starts a comment. The recipe
-// "music" composes a seamless loop (stereo); every other recipe is a one-shot sound (mono).
+// "music" composes a seamless loop (stereo); every other recipe is a sound (mono), a one-shot or,
+// for the loop recipes (reel-loop), a seamless loop.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
