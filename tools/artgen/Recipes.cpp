@@ -15,6 +15,7 @@ const RecipeTable& recipes() {
         addCellRecipes(t);
         addPeopleRecipes(t);
         addStoryRecipes(t);
+        addChallengeRecipes(t);
         return t;
     }();
     return table;

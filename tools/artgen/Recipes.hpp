@@ -24,6 +24,7 @@ void addMapRecipes(RecipeTable& table);    // worldmap, realmplaque, medallion, 
 void addCellRecipes(RecipeTable& table);   // the board's cells, scales and trigger icons in its own hexagon
 void addPeopleRecipes(RecipeTable& table); // figure, dragon: the campaign's characters
 void addStoryRecipes(RecipeTable& table);  // storybg, framebar: the story's and cut-scenes' scenery
+void addChallengeRecipes(RecipeTable& table);  // the mini-games: fruit, cards, coins, lettering, ...
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
