@@ -58,19 +58,13 @@ ChallengeFrame::ChallengeFrame(KORVEL2::scenes::SceneSuper& s, tarvox::app::Game
 
 ChallengeFrame::~ChallengeFrame() = default;
 
-std::shared_ptr<User> ChallengeFrame::activeUser() const {
-    if (!hub || !hub->users) return nullptr;
-    return std::dynamic_pointer_cast<User>(hub->users->getActiveUser());
-}
+User* ChallengeFrame::activeUser() const { return extra::SceneContent::activeUser(scene); }
 
 bool ChallengeFrame::begin(const std::function<void()>& ownLookUps) {
     leaving = false;
-    pendingMainMenu = false;
-    missing.clear();
-    if (!activeUser()) {
-        leaveForMainMenu("Scene " + scene.getName() + " needs an active profile");
-        return false;
-    }
+    content.reset();
+    if (!extra::SceneContent::activeUserOrLeave(scene)) return false;
+    content = std::make_unique<extra::SceneContent>(scene);
     require(imgBg, "imgBg");
     require(btnNext, "btnNext");
     require(winYourCoins, "winYourCoins");
@@ -90,24 +84,9 @@ bool ChallengeFrame::begin(const std::function<void()>& ownLookUps) {
         for (int i = 0; i < 3; ++i) require(particlesConfetti[i], "particles_confetti_" + std::to_string(i + 1));
     }
     if (ownLookUps) ownLookUps();
-    if (!missing.empty()) {
-        leaveForMainMenu("Content error in scene " + scene.getName() + ": missing or mistyped actor(s) " + missing);
-        return false;
-    }
-    return true;
-}
-
-void ChallengeFrame::leaveForMainMenu(const std::string& reason) {
-    gdx::Log::error(tag, reason + "; opening the main menu");
-    pendingMainMenu = true;
-    update();
-}
-
-void ChallengeFrame::update() {
-    if (!pendingMainMenu || !hub || !hub->scenes || hub->scenes->inTransition()) return;
-    pendingMainMenu = false;
-    leaving = true;
-    hub->scenes->gotoScene(MAIN_MENU);
+    const bool complete = !content->leaveIfIncomplete();
+    content.reset();
+    return complete;
 }
 
 void ChallengeFrame::startMusic() {
@@ -243,7 +222,7 @@ void ChallengeFrame::showWinPresentation(const std::string& resultText, float y)
 }
 
 void ChallengeFrame::fillCoins(int won, bool add) {
-    std::shared_ptr<User> user = activeUser();
+    User* user = activeUser();
     const int old = user ? user->getCoins() : 0;
     if (add && user) user->addCoins(won);
     QEVLabel* labels[] = {lblOldCoins.get(), lblWonCoins.get(), lblNewCoins.get()};
@@ -284,13 +263,12 @@ void ChallengeFrame::showCoinsWindow(std::function<int()> won) {
 void ChallengeFrame::leave(bool save) {
     if (beforeLeaving) beforeLeaving();
     if (save && hub && hub->users) hub->users->saveAll();
-    std::string target = nextScene;
-    if (target.empty()) {
-        gdx::Log::error(tag, "Scene " + scene.getName() + " was opened without a next scene; opening the main menu");
-        target = MAIN_MENU;
-    }
     leaving = true;
-    if (hub && hub->scenes) hub->scenes->gotoScene(target);
+    if (nextScene.empty()) {
+        extra::SceneContent::leaveForMainMenu(scene, "it was opened without a next scene");
+        return;
+    }
+    if (hub && hub->scenes) hub->scenes->gotoScene(nextScene);
 }
 
 void ChallengeFrame::gotoNextScene() { leave(false); }

@@ -8,6 +8,7 @@
 
 #include "KORVEL2/scenes/SceneSuper.hpp"
 #include "gdx/core/MathUtils.hpp"
+#include "glimmerfolds/scenes/extra/SceneContent.hpp"
 
 namespace gdx {
 class EventListener;
@@ -39,7 +40,7 @@ namespace glimmerfolds::scenes {
 // the game's next scene, held in the game's own static.
 //
 // Each scene calls, from its init(): begin() (checks the profile, looks the shared actors up),
-// then the steps of its own order; from its render(): update().
+// then the steps of its own order.
 class ChallengeFrame {
 public:
     using QEVImage = KORVEL2::actors::widgets::QEVImage;
@@ -50,7 +51,6 @@ public:
     using QEVWindow = KORVEL2::actors::widgets::QEVWindow;
 
     static constexpr const char* MUSIC = "BonusBg";
-    static constexpr const char* MAIN_MENU = "SceneMainMenu";
     static constexpr const char* OVERLAY_NAME = "windowBackgroundActor";
 
     // Where the games differ in the frame.
@@ -85,30 +85,25 @@ public:
 
     // The start of every visit: without an active profile, or with an actor missing from the
     // actor list (the shared ones, and the game's own that ownLookUps asks for with require()),
-    // logs, arranges to leave for the main menu and answers false (the scene then builds nothing
-    // more). Otherwise the shared actors are in the fields below.
+    // logs, leaves for the main menu and answers false (the scene then builds nothing more).
+    // Otherwise the shared actors are in the fields below.
     bool begin(const std::function<void()>& ownLookUps = {});
     // The actor of that name and kind into field; a missing one is noted for begin().
     template <class T>
     bool require(std::shared_ptr<T>& field, const std::string& name) {
-        field = scene.template getActor<T>(name);
-        if (field) return true;
-        missing += (missing.empty() ? "" : ", ") + name;
-        return false;
+        field = content ? content->template require<T>(name) : nullptr;
+        return field != nullptr;
     }
+    // The active profile (the game's profile record), or nullptr.
+    User* activeUser() const;
+    // Whether one of the exits has been taken this visit.
+    bool isLeaving() const { return leaving; }
+
     // A uniform random order through the game's shared generator (seedable, so runs repeat).
     template <class T>
     static void shuffle(std::vector<T>& items) {
         for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[gdx::MathUtils::random(i)]);
     }
-    // The active profile (the game's profile record), or nullptr.
-    std::shared_ptr<User> activeUser() const;
-    // Logs the reason and opens the main menu as soon as no scene change is in progress.
-    void leaveForMainMenu(const std::string& reason);
-    // Once a frame, after the stages acted and drew.
-    void update();
-    bool isLeaving() const { return leaving || pendingMainMenu; }
-
     // Stops every sound and starts the music "BonusBg".
     void startMusic();
     void stopMusic();
@@ -172,9 +167,8 @@ private:
     const std::string& nextScene;
     std::function<void()> beforeLeaving;
     std::shared_ptr<gdx::EventListener> btnNextListener, btnOKYourCoinsListener, windowBackgroundActorListener;
-    std::string missing;
+    std::unique_ptr<extra::SceneContent> content;
     bool leaving = false;
-    bool pendingMainMenu = false;
 };
 
 }  // namespace glimmerfolds::scenes

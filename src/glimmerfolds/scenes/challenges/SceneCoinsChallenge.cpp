@@ -91,8 +91,7 @@ bool SceneCoinsChallenge::verifyOvniTouch() const {
 
 void SceneCoinsChallenge::render(float delta) {
     SceneSuper::render(delta);
-    frame.update();
-    if (!ready) return;
+    if (!ready || frame.isLeaving()) return;
     // The coins fly by the same step the stages acted with.
     const float step = std::min(gdx::Gdx::graphics().getDeltaTime(), 1.0f / 30.0f);
     if (coinFactory) coinFactory->render(step, pointerInStage());

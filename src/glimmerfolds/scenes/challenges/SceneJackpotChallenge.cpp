@@ -77,11 +77,6 @@ void SceneJackpotChallenge::reset() {
     init();
 }
 
-void SceneJackpotChallenge::render(float delta) {
-    SceneSuper::render(delta);
-    frame.update();
-}
-
 void SceneJackpotChallenge::show() {
     SceneSuper::show();
     // Back from the quit scene (or any scene shown over this one) while the reels still run.

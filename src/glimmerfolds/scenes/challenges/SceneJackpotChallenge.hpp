@@ -43,7 +43,6 @@ public:
     // New reels on every visit.
     void reset() override;
     void init() override;
-    void render(float delta) override;
     void show() override;
     void hide() override;
     void dispose() override;

@@ -57,11 +57,6 @@ void SceneMemoryChallenge::reset() {
     init();
 }
 
-void SceneMemoryChallenge::render(float delta) {
-    SceneSuper::render(delta);
-    frame.update();
-}
-
 void SceneMemoryChallenge::init() {
     // The last visit's table goes first: its pending steps point at its cards.
     if (cardGroup) {

@@ -43,7 +43,6 @@ public:
     // A new deal on every visit.
     void reset() override;
     void init() override;
-    void render(float delta) override;
 
     virtual void playerWins();
 
