@@ -1318,24 +1318,71 @@ void coinsMeadow(Canvas& c, const Params& p) {
     cairo_set_source_surface(cr, scene.surface, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(scene.surface);
-    // A soft rainbow.
-    const char* bands[] = {"#ff4a4a", "#ffa030", "#ffe640", "#5ad85a", "#40a8ff", "#9a60e8"};
-    double cx = w * 0.32, cy = h * 0.78, outer = h * 0.72;
-    for (int i = 0; i < 6; ++i) {
-        double r0 = outer - i * 26, r1 = r0 - 26;
-        cairo_arc(cr, cx, cy, r0, PI, 2 * PI);
-        cairo_arc_negative(cr, cx, cy, r1, 2 * PI, PI);
-        cairo_close_path(cr);
-        setColor(cr, Rgba::hex(bands[i]).withAlpha(0.32));
-        cairo_fill(cr);
+    // A soft rainbow, its feet lost behind the hills.
+    {
+        cairo_surface_t* bow = newSurface(w, h);
+        cairo_t* k = cairo_create(bow);
+        const char* bands[] = {"#ff4a4a", "#ffa030", "#ffe640", "#5ad85a", "#40a8ff", "#9a60e8"};
+        double cx = w * 0.34, cy = h * 0.74, outer = h * 0.66;
+        for (int i = 0; i < 6; ++i) {
+            double r0 = outer - i * 24, r1 = r0 - 24;
+            cairo_arc(k, cx, cy, r0, PI, 2 * PI);
+            cairo_arc_negative(k, cx, cy, r1, 2 * PI, PI);
+            cairo_close_path(k);
+            setColor(k, Rgba::hex(bands[i]).withAlpha(0.42));
+            cairo_fill(k);
+        }
+        cairo_destroy(k);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.3, 0, h * 0.5);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_set_source_surface(cr, bow, 0, 0);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        cairo_surface_destroy(bow);
     }
-    // Coins glinting in the grass and a heap of treasure in front.
+    // Coins glinting in the grass.
     Rng rng(8);
-    for (int i = 0; i < 40; ++i) drawCoin(cr, rng.range(40, w - 40), rng.range(h * 0.9, h - 10), rng.range(8, 14));
-    for (int i = 0; i < 45; ++i) {
-        double a = rng.range(-1, 1);
-        drawCoin(cr, w * 0.86 + a * 150, h - 20 - (1 - std::fabs(a)) * 90 + rng.range(-8, 8), rng.range(16, 24));
+    for (int i = 0; i < 40; ++i) drawCoin(cr, rng.range(40, w - 500), rng.range(h * 0.9, h - 10), rng.range(8, 14));
+    // A treasure chest overflowing with coins in the right corner, a heap spilling before it.
+    double bx = w * 0.87, by = h - 70;
+    softShadow(cr, w, h, 0, 10, 12, Rgba(0, 0.1, 0, 0.5), [&](cairo_t* k) { ellipse(k, bx, by + 40, 230, 50); });
+    roundedRect(cr, bx - 150, by - 150, 300, 170, 16);
+    fillLinear(cr, 0, by - 150, 0, by + 20, {{0, Rgba::hex("#a0602a")}, {1, Rgba::hex("#5a3010")}}, true);
+    stroke(cr, Rgba::hex("#2a1408"), 3);
+    for (double x : {bx - 150 + 36, bx + 150 - 36}) {
+        cairo_rectangle(cr, x - 14, by - 150, 28, 170);
+        goldFill(cr, by - 150, by + 20);
+        stroke(cr, Rgba::hex("#5e3a08"), 2);
     }
+    // The open lid, tilted back.
+    cairo_move_to(cr, bx - 160, by - 160);
+    cairo_line_to(cr, bx - 130, by - 290);
+    cairo_curve_to(cr, bx - 60, by - 330, bx + 60, by - 330, bx + 130, by - 290);
+    cairo_line_to(cr, bx + 160, by - 160);
+    cairo_close_path(cr);
+    fillLinear(cr, 0, by - 330, 0, by - 160, {{0, Rgba::hex("#b8703a")}, {1, Rgba::hex("#6a3814")}}, true);
+    stroke(cr, Rgba::hex("#2a1408"), 3);
+    // Coins heaped in the chest and spilling down the front.
+    for (int row = 0; row < 5; ++row) {
+        int n = 9 - row;
+        for (int i = 0; i < n; ++i) {
+            double x = bx - (n - 1) * 16 + i * 32 + rng.range(-5, 5);
+            double y = by - 150 - row * 18 + rng.range(-4, 4);
+            drawCoin(cr, x, y, rng.range(18, 22));
+        }
+    }
+    for (int row = 0; row < 4; ++row) {
+        int n = 12 - row * 2;
+        for (int i = 0; i < n; ++i) {
+            double x = bx - 240 + row * 30 + i * (420 - row * 60) / std::max(1, n - 1) + rng.range(-6, 6);
+            double y = h - 18 - row * 22 + rng.range(-5, 5);
+            drawCoin(cr, x, y, rng.range(17, 22));
+        }
+    }
+    ellipse(cr, bx, by - 200, 200, 120);
+    fillRadial(cr, bx, by - 200, 0, bx, by - 200, 200, {{0, Rgba(1, 0.95, 0.6, 0.45)}, {1, Rgba(1, 0.9, 0.5, 0)}});
+    for (int i = 0; i < 6; ++i) sparkle(cr, bx + rng.range(-170, 170), by - 150 + rng.range(-110, 60), rng.range(10, 20), Rgba(1, 1, 0.9, 0.95));
     for (int i = 0; i < 12; ++i) sparkle(cr, rng.range(0, w), rng.range(h * 0.1, h * 0.95), rng.range(8, 18), Rgba(1, 1, 0.85, 0.8));
 }
 

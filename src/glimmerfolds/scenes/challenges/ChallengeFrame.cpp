@@ -208,6 +208,7 @@ void ChallengeFrame::showWinPresentation(const std::string& resultText, float y)
     sub.setPosition(SceneScaling::CENTER_X - sub.getPrefWidth() / 2, title.getY() - 40);
     sub.getColor().a = 1;
     sub.clearActions();
+    sub.toFront();  // over the reels' frames and the cards, readable on its plate
     sub.addAction(Actions::sequence(Actions::delay(1.5f), Actions::alpha(1), Actions::show(),
                                     Actions::repeat(3, blink(0.07f))));
 
