@@ -263,6 +263,9 @@ void ChallengeFrame::showCoinsWindow(std::function<int()> won) {
 
 void ChallengeFrame::leave(bool save) {
     if (beforeLeaving) beforeLeaving();
+    // Leaving without saving forfeits the coins: a window still waiting to count them never does
+    // (the scene goes on acting under the fade-out).
+    if (!save && winYourCoins && !winYourCoins->isVisible()) winYourCoins->clearActions();
     if (save && hub && hub->users) hub->users->saveAll();
     leaving = true;
     if (nextScene.empty()) {

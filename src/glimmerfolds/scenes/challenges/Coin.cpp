@@ -65,6 +65,9 @@ void Coin::startMovement(float x, float y, float vy) {
         trailUp->setVisible(true);
         trailUp->setLoop(false);
     }
+    // A coin that left the screen comes back with its falling trail still shown: hide it, so this
+    // throw's fall starts its own.
+    if (trailDown) trailDown->setVisible(false);
 }
 
 bool Coin::isVisible() const { return coin->isVisible(); }

@@ -48,6 +48,7 @@ public:
     // Throws the coin from (100 + 1720 r1, -10) upwards at 15 + 5 r2 (r1, r2 drawn in this order
     // from the shared generator).
     void startMovement();
+    // Throws from (x, y) at vy; the rising trail starts, the falling one waits for the fall.
     void startMovement(float x, float y, float vy);
     // One frame of flight (delta in seconds) and the catch test against the pointer (stage
     // coordinates): inside the frame's catch area the click callback runs with this coin.

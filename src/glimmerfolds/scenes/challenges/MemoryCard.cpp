@@ -39,7 +39,7 @@ MemoryCard::~MemoryCard() = default;
 
 void MemoryCard::select() {
     if (found || isFaceUp()) return;
-    if (table.mayTurn && !table.mayTurn(*this)) return;
+    if (table.acceptTurn && !table.acceptTurn(*this)) return;
     front->setVisible(true);
     back->setVisible(false);
     front->setOrigin(gdx::Align::center);

@@ -23,10 +23,10 @@ public:
     using QEVLabel = KORVEL2::actors::widgets::QEVLabel;
     using QEVParticles = KORVEL2::actors::widgets::QEVParticles;
 
-    // The scene's side of a card: whether a press may turn it now, and what happens once it has
-    // turned (its little scale pulse has played).
+    // The scene's side of a card: whether it accepts a press turning it now (it counts the card
+    // when it does), and what happens once it has turned (its little scale pulse has played).
     struct Table {
-        std::function<bool(MemoryCard&)> mayTurn;
+        std::function<bool(MemoryCard&)> acceptTurn;
         std::function<void(MemoryCard&)> turned;
     };
 

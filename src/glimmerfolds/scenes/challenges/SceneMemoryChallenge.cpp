@@ -132,7 +132,7 @@ void SceneMemoryChallenge::buildCards() {
     frame.particlesVictory->setVisible(false);
     for (const auto& confetti : frame.particlesConfetti) confetti->setVisible(false);
 
-    MemoryCard::Table table{[this](MemoryCard& card) { return mayTurn(card); },
+    MemoryCard::Table table{[this](MemoryCard& card) { return acceptTurn(card); },
                             [this](MemoryCard& card) { cardTurned(card); }};
     for (int i = 0; i < CARDS / 2; ++i)
         for (int twice = 0; twice < 2; ++twice)
@@ -152,13 +152,18 @@ void SceneMemoryChallenge::buildCards() {
     particlesBg->toFront();
 }
 
-bool SceneMemoryChallenge::mayTurn(MemoryCard&) const { return !gameOver && unjudged < 2; }
+bool SceneMemoryChallenge::acceptTurn(MemoryCard&) {
+    // Two cards face up and not judged yet: a third waits (quick clicks would otherwise start a
+    // second judgement that cancels the first pair's turning back).
+    if (gameOver || unjudged >= 2) return false;
+    ++unjudged;
+    return true;
+}
 
 void SceneMemoryChallenge::cardTurned(MemoryCard& card) {
     frame.playSound("memoryCardClicked");
     if (!currentlySelectedCard) {
         currentlySelectedCard = &card;
-        unjudged = 1;
         return;
     }
     MemoryCard& waiting = *currentlySelectedCard;

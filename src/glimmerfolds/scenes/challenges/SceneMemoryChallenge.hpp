@@ -55,7 +55,7 @@ public:
 
 private:
     void buildCards();
-    bool mayTurn(MemoryCard& card) const;
+    bool acceptTurn(MemoryCard& card);
     void cardTurned(MemoryCard& card);
     void matchFound(MemoryCard& a, MemoryCard& b);
     void matchFailed(MemoryCard& a, MemoryCard& b);
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<gdx::Group> cardGroup;
     std::vector<std::shared_ptr<MemoryCard>> cards;
     MemoryCard* currentlySelectedCard = nullptr;
-    // Cards turned face up whose pair has not been judged yet (0, 1 or 2).
+    // Cards accepted for turning whose pair has not been judged yet (0, 1 or 2).
     int unjudged = 0;
     int collectedCoins = 0;
     bool gameOver = false;
