@@ -152,7 +152,7 @@ void drawCoin(cairo_t* cr, double cx, double cy, double r) {
     gloss(cr, cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.2, 0.75);
 }
 
-// ---- coin: size
+// ---- star-coin: size shine
 Picture coin(const Params& p) {
     int s = p.integer("size", 56);
     Canvas c(s, s);
@@ -1407,7 +1407,7 @@ void addChallengeRecipes(RecipeTable& table) {
     table["lettering"] = lettering;
     table["card-back"] = cardBack;
     table["card-face"] = cardFace;
-    table["coin"] = coin;
+    table["star-coin"] = coin;
     table["gnome-head"] = gnomeHead;
     table["stats-bar"] = statsBar;
     table["coins-window"] = coinsWindow;
