@@ -3,6 +3,9 @@
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/User.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
+#include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneMemoryChallenge.hpp"
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
 #include "glimmerfolds/scenes/story/SceneCidi.hpp"
 #include "tarvox/app/desktop/BuildDesktopConfig.hpp"
@@ -38,7 +41,13 @@ void HandOver::prepare(const std::string& sceneName, const tarvox::app::desktop:
         // The board scene hands it the challenge that is due.
         glimmerfolds::scenes::story::SceneCidi::setSceneName("SceneJackpotChallenge");
     }
-    // The challenges' next scene and the colosseum battle's rival join here as their classes land.
+    // A challenge returns to the router, as after a won board (also when the cut-scene before the
+    // first challenge opens it).
+    if (className == "SceneJackpotChallenge" || className == "SceneCidiMinigames")
+        glimmerfolds::scenes::SceneJackpotChallenge::setNextScene("SceneBoardReset");
+    if (className == "SceneMemoryChallenge") glimmerfolds::scenes::SceneMemoryChallenge::setNextScene("SceneBoardReset");
+    if (className == "SceneCoinsChallenge") glimmerfolds::scenes::SceneCoinsChallenge::setNextScene("SceneBoardReset");
+    // The colosseum battle's rival joins here as its class lands.
 }
 
 }  // namespace drive

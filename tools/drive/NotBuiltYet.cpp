@@ -13,8 +13,6 @@ const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
         // menus (front)
         "SceneMainMenu", "ScenePresentation", "ScenePlayers", "SceneOptions", "SceneModeSelect",
-        // challenges (challenges)
-        "SceneJackpotChallenge", "SceneMemoryChallenge", "SceneCoinsChallenge",
         // hero powers, ask-tutorial (later)
         "SceneAskTutorial", "SceneAwardPower",
         // battles (later)
