@@ -3,7 +3,7 @@
 //   glimmer-sfx --list <manifest>           (prints the names the manifest defines)
 // Manifest lines: "<name> <recipe> key=value ..."; "#" after a blank starts a comment. The recipe
 // "music" composes a seamless loop (stereo); every other recipe is a sound (mono), a one-shot or,
-// for the loop recipes (reel-loop), a seamless loop.
+// for the recipes whose name ends in "-loop" (reel-loop, fire-loop), a seamless loop.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
