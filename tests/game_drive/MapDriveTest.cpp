@@ -75,6 +75,29 @@ TEST(MapDrive, TheMapPicksTheNextBoardAndTheRouterTakesIt) {
     EXPECT_NE(saved.str().find("sublevel:2"), std::string::npos) << "the choice is in the profiles file: " << saved.str();
 }
 
+TEST(MapDrive, FromABoardTheLevelSelectionButtonAndItsYesOpenTheMapWhichLeadsBackToTheBoard) {
+    drive::GameDriver game(options("Ann@1-3", "SceneBoardReset"));
+    ASSERT_TRUE(game.start()) << game.error();
+    ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneBoard1" && !game.inTransition(); }, 30));
+    game.wait(6);  // the board's entrance
+    ASSERT_TRUE(game.click("btnLevelSelection").ok);
+    game.wait(1.5);
+    ASSERT_TRUE(drive::GameDriver::isShown(*game.findActor("winConfirmLevelSelection")));
+    ASSERT_TRUE(game.click("btnConfirmLevelSelectionYes").ok);
+    ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneMap" && !game.inTransition(); }, 20));
+
+    auto* map = dynamic_cast<SceneMap*>(game.scene());
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(game.click("btnLevel1").ok);
+    game.wait(1.2);
+    ASSERT_TRUE(game.click(*map->getSelections()[0]->btnNonClearedSelectable[2]).ok);
+    ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneBoardReset"; }, 10));
+    ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneBoard1" && !game.inTransition(); }, 30))
+        << "the router opens the chosen board";
+    EXPECT_EQ(game.activeUser()->getSubLevel(), 2);
+    for (const std::string& e : game.takeErrors()) ADD_FAILURE() << e;
+}
+
 TEST(MapDrive, AProfileAtTheFirstBoardOfRealmTwoSeesTheCardAndThenGoesOn) {
     drive::GameDriver game(options("Ann@2-1", "SceneBoardReset"));
     ASSERT_TRUE(game.start()) << game.error();
