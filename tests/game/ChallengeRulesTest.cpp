@@ -18,11 +18,11 @@
 #include "gdx/scenes/scene2d/Group.hpp"
 #include "gdx/scenes/scene2d/ui/Label.hpp"
 #include "gdx/scenes/scene2d/ui/Skin.hpp"
+#include "glimmerfolds/boards/views/sfx/PoolParticles.hpp"
 #include "glimmerfolds/scenes/challenges/Coin.hpp"
 #include "glimmerfolds/scenes/challenges/CoinFactory.hpp"
 #include "glimmerfolds/scenes/challenges/JackpotPayout.hpp"
 #include "glimmerfolds/scenes/challenges/LoopSound.hpp"
-#include "glimmerfolds/scenes/challenges/ParticleCopies.hpp"
 #include "glimmerfolds/scenes/challenges/PoolCoin.hpp"
 #include "tarvox/app/audio/ISoundPlayer.hpp"
 
@@ -33,6 +33,7 @@ using KORVEL2::actors::widgets::QEVImage;
 using KORVEL2::actors::widgets::QEVLabel;
 using KORVEL2::actors::widgets::QEVParticles;
 using SV = SlotValue;
+using glimmerfolds::boards::views::sfx::PoolParticles;
 
 TEST(JackpotPayout, PairsAndTriplesPayTheBananaFiguresStarAndRainbowAddTheirBonusNoMatchPaysTen) {
     struct Case {
@@ -76,8 +77,8 @@ protected:
         KORVEL2::patterns::Locator::provide("uiskin", skin);
         baseCoin.setSize(56, 56);
         label = std::make_shared<QEVLabel>("uiskin", "default");
-        trails = std::make_unique<ParticleCopies>(std::make_shared<QEVParticles>(), root);
-        bursts = std::make_unique<ParticleCopies>(std::make_shared<QEVParticles>(), root);
+        trails = std::make_unique<PoolParticles>(std::make_shared<QEVParticles>(), root);
+        bursts = std::make_unique<PoolParticles>(std::make_shared<QEVParticles>(), root);
         pool = std::make_unique<PoolCoin>(Coin::Parts{baseCoin, *label, coinsGroup, *trails, *bursts}, catcher);
         gdx::MathUtils::setSeed(31);
     }
@@ -107,10 +108,11 @@ protected:
     }
 
     static constexpr gdx::Vector2 far{-500, -500};
-    gdx::Group root, coinsGroup;
+    std::shared_ptr<gdx::Group> root = std::make_shared<gdx::Group>();
+    gdx::Group coinsGroup;
     QEVImage baseCoin;
     std::shared_ptr<QEVLabel> label;
-    std::unique_ptr<ParticleCopies> trails, bursts;
+    std::unique_ptr<PoolParticles> trails, bursts;
     std::vector<Coin*> caught;
     tarvox::extra::SimpleCallbackPtr catcher = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
         Coin* coin = std::any_cast<Coin*>(data);

@@ -11,7 +11,7 @@
 #include "gdx/math/Interpolation.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
 #include "gdx/scenes/scene2d/actions/Actions.hpp"
-#include "glimmerfolds/scenes/challenges/ParticleCopies.hpp"
+#include "glimmerfolds/boards/views/sfx/PoolParticles.hpp"
 
 namespace glimmerfolds::scenes {
 

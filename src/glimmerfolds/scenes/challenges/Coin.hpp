@@ -15,9 +15,12 @@ class QEVLabel;
 class QEVParticles;
 }  // namespace KORVEL2::actors::widgets
 
+namespace glimmerfolds::boards::views::sfx {
+class PoolParticles;
+}
+
 namespace glimmerfolds::scenes {
 
-class ParticleCopies;
 
 // One coin of the coins challenge: thrown up from below the screen, it rises, slows under its
 // gravity and falls back, with a trail while rising and another while falling. The pointer only
@@ -36,8 +39,8 @@ public:
         QEVImage& baseCoin;
         QEVLabel& baseCoinBonusLabel;
         gdx::Group& coinsGroup;
-        ParticleCopies& trails;
-        ParticleCopies& bursts;
+        boards::views::sfx::PoolParticles& trails;
+        boards::views::sfx::PoolParticles& bursts;
     };
 
     explicit Coin(const Parts& parts);

@@ -17,9 +17,9 @@
 #include "gdx/scenes/scene2d/Stage.hpp"
 #include "gdx/scenes/scene2d/actions/Actions.hpp"
 #include "gdx/utils/Align.hpp"
+#include "glimmerfolds/boards/views/sfx/PoolParticles.hpp"
 #include "glimmerfolds/scenes/challenges/Coin.hpp"
 #include "glimmerfolds/scenes/challenges/CoinFactory.hpp"
-#include "glimmerfolds/scenes/challenges/ParticleCopies.hpp"
 #include "glimmerfolds/scenes/challenges/PoolCoin.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 #include "glimmerfolds/scenes/extra/SceneScaling.hpp"
@@ -185,8 +185,10 @@ void SceneCoinsChallenge::buildCoins() {
 
     if (poolCoinsClicked) poolCoinsClicked->dispose();
     if (poolCoinsTrail) poolCoinsTrail->dispose();
-    poolCoinsClicked = std::make_unique<ParticleCopies>(particlesCoinClicked, *root);
-    poolCoinsTrail = std::make_unique<ParticleCopies>(particlesCoinTrail, *root);
+    using boards::views::sfx::PoolParticles;
+    const auto layer = getDefaultStage()->getRootPtr();
+    poolCoinsClicked = std::make_unique<PoolParticles>(particlesCoinClicked, layer);
+    poolCoinsTrail = std::make_unique<PoolParticles>(particlesCoinTrail, layer);
     poolCoins = std::make_unique<PoolCoin>(
         Coin::Parts{*baseCoin, *baseCoinBonusLabel, *coinsGroup, *poolCoinsTrail, *poolCoinsClicked},
         activeCoinCallback);

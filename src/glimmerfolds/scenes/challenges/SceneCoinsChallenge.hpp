@@ -12,10 +12,13 @@ namespace gdx {
 class Group;
 }
 
+namespace glimmerfolds::boards::views::sfx {
+class PoolParticles;
+}
+
 namespace glimmerfolds::scenes {
 
 class CoinFactory;
-class ParticleCopies;
 class PoolCoin;
 
 // The coin-catching challenge: for 30 seconds coins are thrown up from below the screen; every
@@ -70,7 +73,7 @@ private:
 
     ChallengeFrame frame;
     std::shared_ptr<gdx::Group> coinsGroup;
-    std::unique_ptr<ParticleCopies> poolCoinsClicked, poolCoinsTrail;
+    std::unique_ptr<boards::views::sfx::PoolParticles> poolCoinsClicked, poolCoinsTrail;
     std::unique_ptr<PoolCoin> poolCoins;
     std::unique_ptr<CoinFactory> coinFactory;
     tarvox::extra::SimpleCallbackPtr basicCoinCallback, activeCoinCallback;

@@ -9,9 +9,10 @@
 #include "KORVEL2/actors/widgets/QEVWindow.hpp"
 #include "gdx/core/Format.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
+#include "gdx/scenes/scene2d/Stage.hpp"
 #include "gdx/scenes/scene2d/actions/Actions.hpp"
+#include "glimmerfolds/boards/views/sfx/PoolParticles.hpp"
 #include "glimmerfolds/scenes/challenges/MemoryCard.hpp"
-#include "glimmerfolds/scenes/challenges/ParticleCopies.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 
 namespace glimmerfolds::scenes {
@@ -125,7 +126,8 @@ void SceneMemoryChallenge::buildCards() {
     cardGroup->setVisible(true);
 
     if (poolPairFound) poolPairFound->dispose();
-    poolPairFound = std::make_unique<ParticleCopies>(particlesMemoryGot, *root);
+    poolPairFound = std::make_unique<boards::views::sfx::PoolParticles>(
+        particlesMemoryGot, getDefaultStage()->getRootPtr());
 
     frame.imgWinResult->setVisible(false);
     frame.lblGeneralResultSub->setVisible(false);

@@ -12,10 +12,13 @@ class Action;
 class Group;
 }  // namespace gdx
 
+namespace glimmerfolds::boards::views::sfx {
+class PoolParticles;
+}
+
 namespace glimmerfolds::scenes {
 
 class MemoryCard;
-class ParticleCopies;
 
 // The card-pairs challenge: fourteen cards face down in two rows of seven, seven pairs of seven
 // of the nine faces. The player turns two at a time; a pair flashes, leaves the table and pays 8
@@ -71,7 +74,7 @@ private:
     int unjudged = 0;
     int collectedCoins = 0;
     bool gameOver = false;
-    std::unique_ptr<ParticleCopies> poolPairFound;
+    std::unique_ptr<boards::views::sfx::PoolParticles> poolPairFound;
 
     std::shared_ptr<ChallengeFrame::QEVLabel> lblCounterDesc, lblCounter, baseCoinBonusLabel;
     std::shared_ptr<ChallengeFrame::QEVImage> imgStats, imgCoin, imgCardBack;
