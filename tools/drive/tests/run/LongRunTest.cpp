@@ -45,11 +45,19 @@ TEST(Play, ANewProfileAtBoardOneThreeWinsItFromTheRouterAndTheProgressIsSaved) {
 }
 
 TEST(Monkey, SixtySecondsOfRandomPlayEndWithoutCrashFreezeOrErrorLine) {
-    std::vector<std::string> args = {"--fail-on-error", "--trace", "--profile", "Monkey@1-1", "--seed", "11"};
-    // On the board scene once there is one; the monkey finds its way into the menus from there.
-    const std::string board = glimmerfolds::Levels::getSceneName(1, 1);
-    if (!NotBuiltYet::contains("SceneBoardReset") && !NotBuiltYet::contains(board))
-        args.insert(args.end(), {"--scene", "SceneBoardReset"});
+    std::vector<std::string> args = {"--fail-on-error", "--trace", "--seed", "11"};
+    // On the first campaign board whose scene is built, reached through the router; the monkey
+    // finds its way into the menus from there. Before any is built, from the start scene.
+    std::string profile = "Monkey";
+    if (!NotBuiltYet::contains("SceneBoardReset")) {
+        for (int board = 1; board <= glimmerfolds::Levels::maxSubLevels(1); ++board) {
+            if (NotBuiltYet::contains(glimmerfolds::Levels::getSceneName(1, board))) continue;
+            profile += "@1-" + std::to_string(board);
+            args.insert(args.end(), {"--scene", "SceneBoardReset"});
+            break;
+        }
+    }
+    args.insert(args.end(), {"--profile", profile});
     const drivetest::DriveRun run = runDrive(quietWindow(args), "wait 1\nmonkey 60\n", 900);
     EXPECT_EQ(run.status, 0) << run.output;
 }
