@@ -16,6 +16,9 @@
 #include "glimmerfolds/boards/views/HexagonViewDimensions.hpp"
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
+#include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneMemoryChallenge.hpp"
+#include "glimmerfolds/scenes/story/SceneCidi.hpp"
 
 namespace {
 
@@ -238,9 +241,14 @@ TEST_F(SceneBoardTest, TheFifthWonBoardLeadsToTheFirstChallengeThroughItsCutScen
     auto scene = enter(1, 3);
     ASSERT_TRUE(scene && !scene->isLeaving());
     user().setLastMiniGameScore(4);
+    glimmerfolds::scenes::story::SceneCidi::setSceneName("");
+    glimmerfolds::scenes::SceneJackpotChallenge::setNextScene("");
+    glimmerfolds::scenes::SceneMemoryChallenge::setNextScene("");
     scene->gotoNextBoard();
     EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneCidiMinigames"});
     EXPECT_TRUE(rig.logged("SceneCidi: Cidi before:SceneJackpotChallenge"));
+    EXPECT_EQ(glimmerfolds::scenes::story::SceneCidi::nextScene, "SceneJackpotChallenge") << "the cut-scene's next scene";
+    EXPECT_EQ(glimmerfolds::scenes::SceneJackpotChallenge::nextScene, "SceneBoardReset") << "the challenge's";
     ASSERT_FALSE(rig.counting->saved.empty());
     EXPECT_EQ(rig.counting->saved.front()->getLastMiniGameScore(), 0);
     EXPECT_EQ(rig.counting->saved.back()->getLastMiniGame(), 1);
@@ -249,6 +257,7 @@ TEST_F(SceneBoardTest, TheFifthWonBoardLeadsToTheFirstChallengeThroughItsCutScen
     user().setLastMiniGameScore(4);
     scene->gotoNextBoard();
     EXPECT_EQ(rig.scenes->opened.back(), "SceneMemoryChallenge") << "seen once: the challenge at once";
+    EXPECT_EQ(glimmerfolds::scenes::SceneMemoryChallenge::nextScene, "SceneBoardReset");
 }
 
 TEST_F(SceneBoardTest, WithoutAProfileOrOutsideTheCampaignTheSceneLeavesForTheMainMenu) {

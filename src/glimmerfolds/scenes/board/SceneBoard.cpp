@@ -60,9 +60,13 @@
 #include "glimmerfolds/boards/views/sfx/SFXType.hpp"
 #include "glimmerfolds/boards/views/sfx/SparkleLights.hpp"
 #include "glimmerfolds/scenes/board/BoardProgress.hpp"
+#include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
+#include "glimmerfolds/scenes/challenges/SceneMemoryChallenge.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 #include "glimmerfolds/scenes/extra/OverlayActor.hpp"
+#include "glimmerfolds/scenes/story/SceneCidi.hpp"
 #include "tarvox/app/GameHub.hpp"
 #include "tarvox/app/audio/IMusicPlayer.hpp"
 #include "tarvox/app/audio/ISoundPlayer.hpp"
@@ -1523,13 +1527,18 @@ void SceneBoard::gotoMinigame() {
     User* user = activeUser();
     if (!user) return;
     static constexpr const char* challenges[] = {"SceneJackpotChallenge", "SceneMemoryChallenge", "SceneCoinsChallenge"};
-    const std::string challenge = challenges[BoardProgress::nextMinigame(*user) - 1];
+    const int k = BoardProgress::nextMinigame(*user);
+    const std::string challenge = challenges[k - 1];
     gameHub->users->saveAll();
     // The challenge returns to the router when it ends.
+    if (k == 1) SceneJackpotChallenge::setNextScene(ROUTER);
+    else if (k == 2) SceneMemoryChallenge::setNextScene(ROUTER);
+    else SceneCoinsChallenge::setNextScene(ROUTER);
     if (user->isCidiMinigamesSeen()) {
         getScenes()->gotoScene(challenge);
         return;
     }
+    story::SceneCidi::setSceneName(challenge);
     gdx::Log::info("SceneCidi", "Cidi before:" + challenge);
     getScenes()->gotoScene("SceneCidiMinigames");
 }
