@@ -16,6 +16,7 @@ const RecipeTable& recipes() {
         addPeopleRecipes(t);
         addStoryRecipes(t);
         addChallengeRecipes(t);
+        addPowerRecipes(t);
         return t;
     }();
     return table;

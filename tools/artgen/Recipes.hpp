@@ -25,6 +25,7 @@ void addCellRecipes(RecipeTable& table);   // the board's cells, scales and trig
 void addPeopleRecipes(RecipeTable& table); // figure, dragon: the campaign's characters
 void addStoryRecipes(RecipeTable& table);  // storybg, framebar: the story's and cut-scenes' scenery
 void addChallengeRecipes(RecipeTable& table);  // the mini-games: fruit, cards, coins, lettering, ...
+void addPowerRecipes(RecipeTable& table);  // heropower, powerchain, awardbackdrop, choice: hero powers and their screens
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);

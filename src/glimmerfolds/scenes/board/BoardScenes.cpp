@@ -1,5 +1,7 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
 
+#include "glimmerfolds/scenes/board/SceneAskTutorial.hpp"
+#include "glimmerfolds/scenes/board/SceneAwardPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
@@ -10,6 +12,8 @@ void registerBoardScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
     SceneRegistry::add<board::SceneBoard>(package, "SceneBoard");
     SceneRegistry::add<board::SceneBoardReset>(package, "SceneBoardReset");
+    SceneRegistry::add<board::SceneAwardPower>(package, "SceneAwardPower");
+    SceneRegistry::add<board::SceneAskTutorial>(package, "SceneAskTutorial");
 }
 
 }  // namespace glimmerfolds::scenes
