@@ -542,12 +542,14 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
     const double cx = w / 2;
     glowDisc(cr, cx, h * 0.45, h * 0.55, Rgba(1, 0.6, 0.35, 0.4));
     // Far castle silhouette on a hill.
-    cairo_move_to(cr, w * 0.05, h * 0.72);
-    cairo_curve_to(cr, w * 0.3, h * 0.52, w * 0.7, h * 0.5, w * 0.95, h * 0.7);
-    cairo_line_to(cr, w * 0.95, h * 0.9);
-    cairo_line_to(cr, w * 0.05, h * 0.9);
+    // A hill under the castle, fading into the card at its foot.
+    cairo_move_to(cr, w * 0.02, h * 0.9);
+    cairo_curve_to(cr, w * 0.2, h * 0.62, w * 0.45, h * 0.52, w * 0.62, h * 0.54);
+    cairo_curve_to(cr, w * 0.8, h * 0.56, w * 0.92, h * 0.7, w * 0.98, h * 0.9);
+    cairo_curve_to(cr, w * 0.7, h * 0.99, w * 0.3, h * 0.99, w * 0.02, h * 0.9);
     cairo_close_path(cr);
-    fillWith(cr, linear(0, h * 0.5, 0, h * 0.9, {{0, Rgba::hex("#5a3a6a")}, {1, Rgba::hex("#2a1a3a")}}));
+    fillWith(cr, linear(0, h * 0.52, 0, h * 0.98,
+                        {{0, Rgba::hex("#4a7a3a")}, {0.5, Rgba::hex("#2f5a2a").withAlpha(0.9)}, {1, Rgba::hex("#2a4a22").withAlpha(0)}}));
     const double castleX = w * 0.68, castleBase = h * 0.56;
     for (int i = 0; i < 3; ++i) {
         const double tx = castleX + (i - 1) * w * 0.06, th = h * (i == 1 ? 0.2 : 0.13), tw = w * 0.035;

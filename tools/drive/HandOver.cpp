@@ -2,6 +2,7 @@
 
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/User.hpp"
+#include "glimmerfolds/scenes/board/SceneAwardPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
 #include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
@@ -47,6 +48,14 @@ void HandOver::prepare(const std::string& sceneName, const tarvox::app::desktop:
         glimmerfolds::scenes::SceneJackpotChallenge::setNextScene("SceneBoardReset");
     if (className == "SceneMemoryChallenge") glimmerfolds::scenes::SceneMemoryChallenge::setNextScene("SceneBoardReset");
     if (className == "SceneCoinsChallenge") glimmerfolds::scenes::SceneCoinsChallenge::setNextScene("SceneBoardReset");
+    if (className == "SceneAwardPower") {
+        // A cut-scene hands it the power it awards (the first one the profile does not own yet) and
+        // the board it leads to (here the router, which opens the profile's board).
+        int power = 0;
+        while (user != nullptr && power < glimmerfolds::User::HERO_POWERS - 1 && user->hasHeroPower(power)) ++power;
+        glimmerfolds::scenes::board::SceneAwardPower::setPowerToRelease(power);
+        glimmerfolds::scenes::board::SceneAwardPower::setNextScene("SceneBoardReset");
+    }
     // The colosseum battle's rival joins here as its class lands.
 }
 

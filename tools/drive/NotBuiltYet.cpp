@@ -13,8 +13,6 @@ const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
         // menus (front)
         "SceneMainMenu", "ScenePresentation", "ScenePlayers", "SceneOptions", "SceneModeSelect",
-        // hero powers, ask-tutorial (later)
-        "SceneAskTutorial", "SceneAwardPower",
         // battles (later)
         "SceneBoardBattleFinal", "SceneBoardBattle1", "SceneBoardBattle2", "SceneBoardBattle3",
         "SceneBoardBattle4", "SceneBoardBattle5", "SceneBoardBattle6", "SceneBoardBattle7",

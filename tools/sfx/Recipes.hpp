@@ -30,5 +30,7 @@ Buffer bubbles(const Params& p);
 Buffer flip(const Params& p);
 Buffer laugh(const Params& p);
 Buffer sadHorn(const Params& p);
+// SoundsPowers.cpp: the award of a hero power.
+Buffer triumph(const Params& p);
 
 }  // namespace sfx

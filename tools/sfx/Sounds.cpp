@@ -182,6 +182,7 @@ const std::map<std::string, SoundRecipe>& soundRecipes() {
         {"omen", omen},         {"spell", spell},     {"shimmer", shimmer}, {"harp", harp},
         {"menace", menace},     {"fire-loop", fireLoop},
         {"reel-loop", reelLoop}, {"bubbles", bubbles}, {"flip", flip}, {"laugh", laugh}, {"sad-horn", sadHorn},
+        {"triumph", triumph},
     };
     return table;
 }
