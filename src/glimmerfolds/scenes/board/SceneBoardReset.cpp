@@ -9,6 +9,7 @@
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
 #include "glimmerfolds/scenes/extra/SceneContent.hpp"
 #include "glimmerfolds/scenes/story/DialogueTable.hpp"
+#include "glimmerfolds/scenes/story/SceneCidi.hpp"
 #include "tarvox/app/GameHub.hpp"
 #include "tarvox/app/scenes/ISceneManager.hpp"
 #include "tarvox/app/users/IUserManager.hpp"
@@ -109,7 +110,8 @@ void SceneBoardReset::gotoScene(const Route& r) {
             menus::SceneLevelPresentation::setSceneName(level, r.nextScene);
             break;
         case Route::Kind::CUT_SCENE:
-            gdx::Log::info("SceneCidi", "Cidi before:" + r.nextScene);
+            // The cut-scene opens the board when it ends (and logs what it hands on).
+            story::SceneCidi::setSceneName(r.nextScene);
             break;
         case Route::Kind::FINAL_BATTLE:
         case Route::Kind::BOARD:
