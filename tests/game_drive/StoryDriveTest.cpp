@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "GameDriver.hpp"
+#include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/User.hpp"
 #include "glimmerfolds/scenes/story/DialogueTable.hpp"
 #include "glimmerfolds/scenes/story/SceneCidi.hpp"
@@ -65,6 +66,26 @@ TEST(CutSceneDrive, TheFirstCutScenePlaysToItsEndWithClicks) {
     game.wait(1.5);
     EXPECT_TRUE(reached(game, board)) << "the end opens the board";
     EXPECT_EQ(game.activeUser()->getLastCidiShown(), 0);
+}
+
+TEST(CutSceneDrive, TheRouterHandsItsCutSceneTheBoardThatFollows) {
+    // At realm 1's second board the player has not seen its cut-scene yet.
+    drive::GameDriver game(options("Ann@1-2", "SceneBoardReset"));
+    ASSERT_TRUE(game.start()) << game.error();
+    const std::string cutScene = glimmerfolds::Levels::getCidiName(1, 2);
+    ASSERT_TRUE(game.until([&] { return game.sceneName() == cutScene && !game.inTransition(); }, 20));
+    EXPECT_EQ(SceneCidi::nextScene, glimmerfolds::Levels::getSceneName(1, 2));
+    auto* cut = dynamic_cast<SceneCidi*>(game.scene());
+    ASSERT_TRUE(cut);
+    const int lines = static_cast<int>(DialogueTable::linesOf(cutScene)->size());
+    for (int line = 0; line < lines; ++line) {
+        ASSERT_TRUE(game.until([&] { return cut->isClickAllowed(); }, 7));
+        game.clickAt(960, 600);
+    }
+    ASSERT_TRUE(game.until([&] { return game.sceneName() == glimmerfolds::Levels::getSceneName(1, 2); }, 10))
+        << "then the board";
+    EXPECT_EQ(game.activeUser()->getLastCidiShown(), DialogueTable::indexOf(cutScene));
+    for (const std::string& e : game.takeErrors()) ADD_FAILURE() << e;
 }
 
 TEST(CutSceneDrive, EveryCutSceneNameOpensWithoutAnError) {
