@@ -252,6 +252,25 @@ TEST(JavaText, CaseFoldingIgnoresLocaleAndCoversCommonScripts) {
 
 #include "gdx/core/Utf8.hpp"
 
+TEST(JavaText, LetterOrDigitFollowsTheUnicodeCategoriesOfEveryScript) {
+    struct Case {
+        char32_t c;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {U'a', true},      {U'Z', true},      {U'7', true},      {U'\u00E9', true},  // é
+        {U'\u00DF', true}, {U'\u01C5', true}, {U'\u02B0', true}, {U'\u03BB', true},  // ß, Dž, modifier ʰ, λ
+        {U'\u0416', true}, {U'\u05D0', true}, {U'\u4E2D', true}, {U'\u0663', true},  // Ж, א, 中, Arabic 3
+        {U'\uFF21', true}, {U'\U0001D400', true},                                     // full-width A, math bold A
+        {U' ', false},     {U'\u00A0', false}, {U'_', false},     {U'-', false},      // blanks, punctuation
+        {U'[', false},     {U'%', false},     {U'/', false},     {U'.', false},
+        {U'\u00B2', false}, {U'\u2167', false}, {U'\u0301', false}, {U'\U0001F600', false},  // ², Ⅷ, accent, emoji
+        {U'\u00D7', false}, {0x10FFFF, false}, {0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gdx::isJavaLetterOrDigit(c.c), c.accepted) << std::hex << static_cast<std::uint32_t>(c.c);
+}
+
 TEST(Utf8, DecodesValidTextAndStepsOverBrokenBytes) {
     struct Case {
         std::string text;

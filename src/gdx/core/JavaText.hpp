@@ -28,6 +28,8 @@
 //                          Latin Extended Additional, Greek, Cyrillic and full-width letters
 //                          (UTF-8 in and out; invalid bytes pass through unchanged)
 //     equalsIgnoreCase(a, b)           per code point, like String.equalsIgnoreCase
+//     isJavaLetterOrDigit(c)           Character.isLetterOrDigit: a letter of any script (Unicode
+//                          categories Lu, Ll, Lt, Lm, Lo) or a decimal digit (Nd)
 
 #include <cstdint>
 #include <optional>
@@ -64,5 +66,8 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // returned unchanged).
 char32_t toLowerCodePoint(char32_t c);
 char32_t toUpperCodePoint(char32_t c);
+
+// In LetterOrDigit.cpp (a table of the Unicode character database).
+bool isJavaLetterOrDigit(char32_t c);
 
 }  // namespace gdx
