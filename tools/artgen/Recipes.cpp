@@ -9,6 +9,7 @@ const RecipeTable& recipes() {
         addBoardRecipes(t);
         addSceneRecipes(t);
         addFxRecipes(t);
+        addMenuRecipes(t);
         addEffectRecipes(t);
         addBoardSceneRecipes(t);
         addMapRecipes(t);

@@ -18,6 +18,7 @@ void addUiRecipes(RecipeTable& table);     // solid, gradient, panel, window, bu
 void addBoardRecipes(RecipeTable& table);  // scale, emblem, cell, icon
 void addSceneRecipes(RecipeTable& table);  // background, bust
 void addFxRecipes(RecipeTable& table);     // glow, particle
+void addMenuRecipes(RecipeTable& table);   // menus: title vista, logos, plaques, backdrops, cards, credits, keys
 void addEffectRecipes(RecipeTable& table); // board effects: fxslash, fxburst, ..., goal panel art
 void addBoardSceneRecipes(RecipeTable& table);  // realm backdrops, dragon heads, titles, runes, medallions
 void addMapRecipes(RecipeTable& table);    // worldmap, realmplaque, medallion, seal, levelstone, ...
