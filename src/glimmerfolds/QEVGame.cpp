@@ -2,7 +2,6 @@
 
 #include "KORVEL2/types/WidgetType.hpp"
 #include "gdx/core/Log.hpp"
-#include "glimmerfolds/desktop/FallbackScene.hpp"
 #include "glimmerfolds/scenes/SceneClasses.hpp"
 #include "tarvox/app/BuildConfig.hpp"
 #include "tarvox/app/GameHub.hpp"
@@ -12,13 +11,7 @@ namespace glimmerfolds {
 
 QEVGame::QEVGame(tarvox::app::BuildConfig& settings) : config(settings), startAtScene(settings.getStartScene()) {}
 
-void QEVGame::registerScenes() {
-    scenes::registerAllScenes(config.getScenePackage());
-    // FALLBACK: until the game's own splash, loader and quit scenes register themselves, simple
-    // stand-ins keep the program usable.
-    desktop::FallbackScene::registerMissing(config.getScenePackage(), config.getStartScene(),
-                                            config.getLoaderScene(), config.getQuitScene());
-}
+void QEVGame::registerScenes() { scenes::registerAllScenes(config.getScenePackage()); }
 
 void QEVGame::registerWidgetKinds() {
     // A kind that cannot record its signature is reported there; start-up goes on.

@@ -30,8 +30,7 @@ public:
     void resume() override;
 
 protected:
-    // Registers the scene classes the scene manager creates by name. The fallback stand-ins are
-    // registered only under names that have no class yet.
+    // Registers the scene classes the scene manager creates by name.
     virtual void registerScenes();
     // Registers every widget kind's construction signature before the first actor list is read.
     virtual void registerWidgetKinds();

@@ -65,7 +65,7 @@ public:
     std::string getFirstSceneForNewPlayer() const override { return "SceneAskTutorial"; }
     const std::vector<std::string>& getList() const override { return list; }
     void gotoScene(const std::string& name) override { opened.push_back(name); }
-    bool inTransition() const override { return false; }
+    bool inTransition() const override { return transitioning; }
     void printStack() const override {}
     void returnFromCall() override {}
     void setAlias(const std::string&, const std::string&, const std::string&) override {}
@@ -78,6 +78,8 @@ public:
 
     std::vector<std::string> opened, called, list;
     int ends = 0, quitCalls = 0;
+    // What inTransition() answers (a fade running), for scenes that keep still meanwhile.
+    bool transitioning = false;
 };
 
 // Records every sound request in order: "play:name", "loop:name#id", "stop:name#id", "stopAll".

@@ -22,7 +22,11 @@
 #include "glimmerfolds/SubLevel.hpp"
 #include "glimmerfolds/User.hpp"
 #include "glimmerfolds/desktop/DesktopLauncher.hpp"
-#include "glimmerfolds/desktop/FallbackScene.hpp"
+#include "KORVEL2/scenes/SceneSuper.hpp"
+#include "gdx/core/Vector2.hpp"
+#include "gdx/scenes/scene2d/Actor.hpp"
+#include "gdx/scenes/scene2d/Group.hpp"
+#include "gdx/scenes/scene2d/Stage.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 #include "tarvox/app/GameHub.hpp"
 #include "tarvox/app/desktop/QEVDesktopApplicationListener.hpp"
@@ -130,81 +134,117 @@ public:
     const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
-glimmerfolds::desktop::FallbackScene* fallback(ProbeGame& g) {
-    return dynamic_cast<glimmerfolds::desktop::FallbackScene*>(g.getScreen().get());
+std::string currentName(ProbeGame& g) {
+    auto* scene = dynamic_cast<tarvox::app::scenes::ISceneSuper*>(g.getScreen().get());
+    return scene ? scene->getName() : std::string();
 }
+
+// A press and release on the centre of the named actor of the current scene, as the mouse does.
+bool clickOn(ProbeGame& g, const std::string& name) {
+    auto* scene = dynamic_cast<KORVEL2::scenes::SceneSuper*>(g.getScreen().get());
+    gdx::Actor* actor = scene && scene->getDefaultRoot() ? scene->getDefaultRoot()->findActor(name) : nullptr;
+    if (!actor) return false;
+    gdx::Vector2 centre(actor->getWidth() / 2, actor->getHeight() / 2);
+    actor->localToStageCoordinates(centre);
+    const gdx::Vector2 screen = scene->getDefaultStage()->stageToScreenCoordinates(centre);
+    gdx::Gdx::input().onTouchDown(static_cast<int>(screen.x), static_cast<int>(screen.y), 0);
+    gdx::Gdx::input().onTouchUp(static_cast<int>(screen.x), static_cast<int>(screen.y), 0);
+    return true;
+}
+
+void requestWindowClose(SDL_Window* window) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+}
+
+// The game run from its staged archive, with a fresh home folder.
+struct RealRun {
+    RealRun() {
+        root = fs::temp_directory_path() / ("fw2-startup-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "home");
+        if (const char* home = std::getenv("HOME")) previousHome = home;
+        ::setenv("HOME", (root / "home").c_str(), 1);
+        previousRoot = gdx::Files::internalRoot();
+        DesktopLauncher::configure(window, config);
+        config.setResourcePath(GLIMMER_ASSETS_DIR);
+        window.setWindowedMode(480, 300);
+        window.iconPaths.clear();
+        window.foregroundFPS = 0;
+    }
+    ~RealRun() {
+        gdx::Files::setInternalRoot(previousRoot);
+        if (previousHome) ::setenv("HOME", previousHome->c_str(), 1);
+        fs::remove_all(root);
+    }
+    fs::path root;
+    std::optional<std::string> previousHome;
+    std::string previousRoot;
+    BuildDesktopConfig config{BuildDesktopConfig::Variant::DESKTOP_WINDOWED};
+    gdx::DesktopApplicationConfiguration window;
+};
 
 }  // namespace
 
-TEST(StartupRun, TheGameStartsThroughTheDesktopGameShowsTheSplashAndQuits) {
-    const fs::path root = fs::temp_directory_path() / ("fw2-startup-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    for (const char* scene : {"SceneSplash", "SceneLoader", "SceneQuit"}) {
-        fs::create_directories(root / "scenes" / scene);
-        std::ofstream(root / "scenes" / scene / "properties") << "{}";
-    }
-    fs::create_directories(root / "home");
-    std::optional<std::string> previousHome;
-    if (const char* home = std::getenv("HOME")) previousHome = home;
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    const std::string previousRoot = gdx::Files::internalRoot();
-
-    BuildDesktopConfig config(BuildDesktopConfig::Variant::DESKTOP_WINDOWED);
-    gdx::DesktopApplicationConfiguration window;
-    DesktopLauncher::configure(window, config);
-    config.setResourcePath(root.string());
-    window.setWindowedMode(480, 300);
-    window.iconPaths.clear();
-    window.foregroundFPS = 0;
-
+// From launch to the main menu through the splash, the maker's card and the loader; the window's
+// close request shows the quit scene over it, No returns, the next close shows it again and its Yes
+// ends the program.
+TEST(StartupRun, TheGameOpensOnTheMainMenuAndTheQuitSceneAnswersTheCloseRequest) {
+    RealRun run;
     struct Seen {
-        bool hub = false, loaderAndQuitLoaded = false, splash = false, quit = false, trapping = false;
+        bool hub = false, loaderAndQuitLoaded = false, trapping = false;
         std::size_t aliases = 0;
-        std::uint32_t splashPixel = 0;
-        std::string root;
+        std::vector<std::string> scenes;
+        int closes = 0, quitShows = 0;
+        bool trappingWhileQuit = true, trappingAfterNo = false, backOnMenu = false;
     } seen;
     int status = -1;
     {
-        ProbeGame game(config);
+        ProbeGame game(run.config);
+        tarvox::app::desktop::QEVDesktopApplicationListener application(game, run.window);
         game.hook = [&](ProbeGame& g) {
             auto& manager = dynamic_cast<tarvox::app::scenes::SceneManagerTransitions&>(*g.gameHub->scenes);
             if (g.frames == 1) {
                 seen.hub = g.gameHub != nullptr;
                 seen.loaderAndQuitLoaded = manager.isLoaded("SceneLoader") && manager.isLoaded("SceneQuit");
                 seen.aliases = manager.getAliases().size();
-                seen.root = gdx::Files::internalRoot();
                 seen.trapping = g.gameHub->trappingQuit;
             }
-            if (!seen.splash && fallback(g) && fallback(g)->getName() == "SceneSplash" && !manager.inTransition()) {
-                seen.splash = true;
-                seen.splashPixel = gdx::ScreenUtils::getFrameBufferPixel(10, 10);
-                SDL_Event event{};
-                event.type = SDL_QUIT;
-                SDL_PushEvent(&event);
-            } else if (seen.splash && !seen.quit && fallback(g) && fallback(g)->getName() == "SceneQuit") {
-                seen.quit = true;
-                gdx::Gdx::input().onKeyDown(gdx::Keys::Y);  // yes: the program ends
+            const std::string name = currentName(g);
+            if (!name.empty() && (seen.scenes.empty() || seen.scenes.back() != name)) seen.scenes.push_back(name);
+            if (manager.inTransition()) return;
+            if (name == "SceneMainMenu" && seen.closes == seen.quitShows) {
+                if (seen.quitShows == 1) {
+                    seen.backOnMenu = true;
+                    seen.trappingAfterNo = g.gameHub->trappingQuit;
+                }
+                requestWindowClose(application.getWindow());
+                ++seen.closes;
+            } else if (name == "SceneQuit" && seen.quitShows < seen.closes) {
+                ++seen.quitShows;
+                seen.trappingWhileQuit = g.gameHub->trappingQuit;
+                clickOn(g, seen.quitShows == 1 ? "ibtnNo" : "ibtnYes");
             }
         };
-        tarvox::app::desktop::QEVDesktopApplicationListener application(game, window);
         status = application.run();
         EXPECT_LT(std::chrono::steady_clock::now() - game.started, std::chrono::seconds(60));
     }
-    gdx::Files::setInternalRoot(previousRoot);
-    if (previousHome) ::setenv("HOME", previousHome->c_str(), 1);
-    fs::remove_all(root);
 
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(seen.hub);
     EXPECT_TRUE(seen.loaderAndQuitLoaded);
     EXPECT_TRUE(seen.trapping);
     EXPECT_GT(seen.aliases, 24u);
-    EXPECT_EQ(fs::path(seen.root), root);
-    EXPECT_TRUE(seen.splash);
-    EXPECT_TRUE(seen.quit);
-    // The splash's dark blue, not black.
-    EXPECT_GT((seen.splashPixel >> 8) & 0xff, (seen.splashPixel >> 24) & 0xff);
-    EXPECT_GT((seen.splashPixel >> 8) & 0xff, 20u);
+    const std::vector<std::string> expected{"SceneSplash",   "SceneLoader", "ScenePresentation", "SceneLoader",
+                                            "SceneMainMenu", "SceneQuit",   "SceneMainMenu",     "SceneQuit"};
+    EXPECT_EQ(seen.scenes, expected);
+    EXPECT_EQ(seen.quitShows, 2);
+    EXPECT_FALSE(seen.trappingWhileQuit);
+    EXPECT_TRUE(seen.backOnMenu);
+    EXPECT_TRUE(seen.trappingAfterNo);
 }
 
 namespace {

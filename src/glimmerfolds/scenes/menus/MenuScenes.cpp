@@ -1,6 +1,11 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
 
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
+#include "glimmerfolds/scenes/menus/SceneLoader.hpp"
+#include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
+#include "glimmerfolds/scenes/menus/ScenePresentation.hpp"
+#include "glimmerfolds/scenes/menus/SceneQuit.hpp"
+#include "glimmerfolds/scenes/menus/SceneSplash.hpp"
 #include "glimmerfolds/scenes/menus/SceneMap.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -10,6 +15,11 @@ void registerMenuScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
     SceneRegistry::add<menus::SceneMap>(package, "SceneMap");
     SceneRegistry::add<menus::SceneLevelPresentation>(package, "SceneLevelPresentation");
+    SceneRegistry::add<menus::SceneSplash>(package, "SceneSplash");
+    SceneRegistry::add<menus::ScenePresentation>(package, "ScenePresentation");
+    SceneRegistry::add<menus::SceneLoader>(package, "SceneLoader");
+    SceneRegistry::add<menus::SceneQuit>(package, "SceneQuit");
+    SceneRegistry::add<menus::SceneMainMenu>(package, "SceneMainMenu");
 }
 
 }  // namespace glimmerfolds::scenes

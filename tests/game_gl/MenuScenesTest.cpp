@@ -1,0 +1,215 @@
+// The menus built from their folders in the staged archive: the main menu, the players scene with
+// its on-screen keyboard, the mode selection and the options. Profiles are real and written to the
+// test's home folder, so what a scene saves is read back from the file on disk.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "KORVEL2/actors/widgets/QEVImage.hpp"
+#include "KORVEL2/actors/widgets/QEVLabel.hpp"
+#include "KORVEL2/actors/widgets/QEVParticles.hpp"
+#include "KORVEL2/actors/widgets/QEVTextButton.hpp"
+#include "game_gl/GameSceneRig.hpp"
+#include "gdx/Application.hpp"
+#include "gdx/Gdx.hpp"
+#include "gdx/core/MathUtils.hpp"
+#include "gdx/graphics/g2d/BitmapFont.hpp"
+#include "glimmerfolds/scenes/extra/MessageBase.hpp"
+#include "glimmerfolds/scenes/menus/SceneLoader.hpp"
+#include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
+
+namespace {
+
+using namespace glimmerfolds::scenes::menus;
+using namespace KORVEL2::actors::widgets;
+using glimmerfolds::scenes::extra::MessageBase;
+
+template <class T>
+T& as(gamescene::Rig& rig, const std::string& name) {
+    gdx::Actor* actor = rig.actor(name);
+    EXPECT_NE(actor, nullptr) << name;
+    return dynamic_cast<T&>(*actor);
+}
+
+// The scene opened after the loader, which brings the skin every scene uses (as in the game).
+template <class S>
+std::shared_ptr<S> openAfterLoader(gamescene::Rig& rig, const std::string& name) {
+    rig.open<SceneLoader>("SceneLoader");
+    return rig.open<S>(name);
+}
+
+void play(gamescene::Rig& rig, float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) rig.draw(1.0f / 60);
+}
+
+// The pointer moved to the centre of the named actor (or to a corner of the screen).
+void hover(gamescene::Rig& rig, const std::string& name) {
+    gdx::Vector2 point(1, 1);
+    if (!name.empty()) {
+        gdx::Actor* actor = rig.actor(name);
+        point = gdx::Vector2(actor->getWidth() / 2, actor->getHeight() / 2);
+        actor->localToStageCoordinates(point);
+    }
+    const gdx::Vector2 screen = rig.stage().stageToScreenCoordinates(point);
+    rig.stage().mouseMoved(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    rig.stage().act(0);  // the stage tells actors of the pointer's coming and going as it acts
+}
+
+// Error lines other than the missing audio device of the test machine.
+std::vector<std::string> contentErrors(const gamescene::Rig& rig) {
+    std::vector<std::string> errors;
+    for (const std::string& e : rig.errors)
+        if (e.rfind("Audio:", 0) != 0) errors.push_back(e);
+    return errors;
+}
+
+// ---- main menu ---------------------------------------------------------------------------------
+
+TEST(SceneMainMenu, TheLogoLandsThenThePlayerIsGreetedAndStartJourneyOpensTheResumeScene) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    glimmerfolds::User& ann = rig.activeUser("ANNA");
+    ann.setSavedWhere("  SceneModeSelect ");
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(rig.music->played, std::vector<std::string>{"MainMenu"});
+    EXPECT_FALSE(rig.actor("btnQuit")->isVisible());
+    EXPECT_FALSE(rig.actor("QEVImage3")->isVisible());
+    EXPECT_FLOAT_EQ(rig.actor("btnStartJourney")->getY(), 450);
+    EXPECT_FLOAT_EQ(rig.actor("particles_button")->getY(), 315);
+    EXPECT_FALSE(rig.actor("lblWelcome")->isVisible()) << "hidden while the logo zooms in";
+    play(rig, 0.3f);
+    EXPECT_GT(rig.actor("QEVImage2")->getScaleX(), 1.5f);
+    EXPECT_FALSE(rig.actor("lblChangePlayer")->isVisible());
+    play(rig, 0.3f);
+    EXPECT_FLOAT_EQ(rig.actor("QEVImage2")->getScaleX(), 1);
+    EXPECT_TRUE(rig.actor("lblWelcome")->isVisible());
+    EXPECT_TRUE(rig.actor("lblChangePlayer")->isVisible());
+    EXPECT_EQ(as<QEVLabel>(rig, "lblWelcome").getText(), "Welcome, ANNA");
+
+    rig.click("btnStartJourney");
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneModeSelect"});
+    rig.click("lblChangePlayer");
+    rig.click("btnOptions");
+    EXPECT_EQ(rig.scenes->opened, (std::vector<std::string>{"SceneModeSelect", "ScenePlayers", "SceneOptions"}));
+    EXPECT_EQ(contentErrors(rig), std::vector<std::string>{});
+}
+
+TEST(SceneMainMenu, WithoutAProfileEveryRoadLeadsToThePlayers) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    play(rig, 0.6f);
+    EXPECT_EQ(as<QEVLabel>(rig, "lblWelcome").getText(), "Welcome");
+    EXPECT_FALSE(rig.actor("lblChangePlayer")->isVisible());
+    rig.click("lblWelcome");
+    rig.click("btnStartJourney");
+    EXPECT_EQ(rig.scenes->opened, (std::vector<std::string>{"ScenePlayers", "ScenePlayers"}));
+}
+
+TEST(SceneMainMenu, ShownAgainItGreetsTheNewPlayerAtOnceWithoutTheIntro) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    rig.activeUser("ANNA");
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    play(rig, 1.0f);
+    rig.activeUser("BEA");
+    menu->reset();
+    EXPECT_EQ(as<QEVLabel>(rig, "lblWelcome").getText(), "Welcome, BEA");
+    EXPECT_TRUE(rig.actor("lblWelcome")->isVisible());
+    EXPECT_FALSE(rig.actor("QEVImage2")->hasActions()) << "no second zoom";
+    EXPECT_EQ(rig.music->played, (std::vector<std::string>{"MainMenu", "MainMenu"}));
+}
+
+TEST(SceneMainMenu, AButtonShakesWhenThePointerComesOverItButNotAgainWhileItShakes) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    gdx::Actor& options = *rig.actor("btnOptions");
+    hover(rig, "btnOptions");
+    ASSERT_TRUE(options.hasActions());
+    rig.act(0.08f);
+    EXPECT_NEAR(options.getY(), 125, 0.5f);
+    hover(rig, "");
+    hover(rig, "btnOptions");  // a new hover during the shake changes nothing
+    rig.act(0.08f);
+    EXPECT_NEAR(options.getY(), 115, 0.5f);
+    rig.act(0.5f);
+    EXPECT_FALSE(options.hasActions());
+    EXPECT_NEAR(options.getY(), 120, 0.01f);
+    hover(rig, "");
+    hover(rig, "btnOptions");
+    EXPECT_TRUE(options.hasActions()) << "a later hover shakes it again";
+}
+
+TEST(SceneMainMenu, DragonsRoarAtOneDrawnIntervalWithTheRoarChosenEachTime) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    gdx::MathUtils::setSeed(7);
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    const float r = menu->getRoarInterval();
+    ASSERT_GE(r, 8);
+    ASSERT_LT(r, 15);
+    std::vector<float> times;
+    std::set<std::string> roars;
+    const float step = 1.0f / 60;
+    for (float t = step; t < 4 + 6 * (4 + r); t += step) {
+        rig.act(step);
+        for (const std::string& entry : rig.sounds->log) {
+            roars.insert(entry);
+            times.push_back(t);
+        }
+        rig.sounds->log.clear();
+    }
+    ASSERT_GE(times.size(), 6u);
+    // Each step of a timeline ends on a frame, so a roar may come up to a few frames late.
+    EXPECT_NEAR(times[0], 4, 0.05f);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 4 + r, 0.06f) << i;
+    EXPECT_EQ(roars, (std::set<std::string>{"play:dragonRoarBg1", "play:dragonRoarBg2"}));
+}
+
+// Records the addresses the web buttons ask for instead of opening a browser.
+class UriRecorder : public gdx::Application {
+public:
+    bool openURI(const std::string& uri) override {
+        opened.push_back(uri);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST(SceneMainMenu, TheWebButtonsOpenTheAddressesOfTheSettings) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    UriRecorder app;
+    gdx::Application* previous = &gdx::Gdx::app();
+    gdx::Gdx::setApplication(&app);
+    SceneMainMenu::setWebAddresses("https://example.org/a?x=1&y=2", "https://example.org/b");
+    rig.click("ibtnFacebook");
+    rig.click("ibtnTwitter");
+    gdx::Gdx::setApplication(previous);
+    EXPECT_EQ(app.opened, (std::vector<std::string>{"https://example.org/a?x=1&y=2", "https://example.org/b"}));
+}
+
+TEST(SceneMainMenu, AProfileNameWithMarkupIsGreetedLiterally) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    rig.activeUser("AN[RED]NA%s");
+    auto menu = openAfterLoader<SceneMainMenu>(rig, "SceneMainMenu");
+    ASSERT_TRUE(menu);
+    auto& welcome = as<QEVLabel>(rig, "lblWelcome");
+    EXPECT_EQ(welcome.getText(), "Welcome, AN[RED]NA%s") << "a font without mark-up shows it as it is";
+    welcome.getStyle().font->setMarkupEnabled(true);
+    menu->updateWelcomeMessage();
+    EXPECT_EQ(welcome.getText(), "Welcome, AN[[RED]NA%s") << "with mark-up on, the bracket is escaped";
+    welcome.getStyle().font->setMarkupEnabled(false);
+}
+
+}  // namespace
