@@ -9,15 +9,22 @@
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
 #include "KORVEL2/actors/widgets/QEVParticles.hpp"
+#include "KORVEL2/actors/widgets/QEVStringList.hpp"
 #include "KORVEL2/actors/widgets/QEVTextButton.hpp"
+#include "KORVEL2/actors/widgets/QEVTextField.hpp"
+#include "KORVEL2/actors/widgets/QEVWindow.hpp"
 #include "game_gl/GameSceneRig.hpp"
 #include "gdx/Application.hpp"
 #include "gdx/Gdx.hpp"
+#include "gdx/core/JsonReader.hpp"
 #include "gdx/core/MathUtils.hpp"
 #include "gdx/graphics/g2d/BitmapFont.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 #include "glimmerfolds/scenes/menus/SceneLoader.hpp"
 #include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
+#include "glimmerfolds/scenes/menus/ScenePlayers.hpp"
+#include "glimmerfolds/scenes/menus/VirtualKeyboard.hpp"
 
 namespace {
 
@@ -210,6 +217,207 @@ TEST(SceneMainMenu, AProfileNameWithMarkupIsGreetedLiterally) {
     menu->updateWelcomeMessage();
     EXPECT_EQ(welcome.getText(), "Welcome, AN[[RED]NA%s") << "with mark-up on, the bracket is escaped";
     welcome.getStyle().font->setMarkupEnabled(false);
+}
+
+// ---- players -----------------------------------------------------------------------------------
+
+using glimmerfolds::scenes::board::SceneBoardReset;
+
+// The profiles as the file on disk holds them.
+gdx::JsonValue profilesOnDisk(gamescene::Rig& rig) {
+    std::ifstream in(rig.hub().getUserDataDirectory() + rig.hub().getProfileFileName());
+    std::stringstream text;
+    text << in.rdbuf();
+    gdx::JsonParseResult parsed = gdx::JsonReader::parse(text.str());
+    EXPECT_TRUE(parsed.ok()) << parsed.error.describe();
+    return parsed.value;
+}
+
+std::vector<std::string> namesOnDisk(gamescene::Rig& rig) {
+    std::vector<std::string> names;
+    const gdx::JsonValue file = profilesOnDisk(rig);
+    for (std::size_t i = 0; i < file.size(); ++i) names.push_back(file.get(i)->getString("name"));
+    return names;
+}
+
+void typeInto(gamescene::Rig& rig, const std::string& field, const std::u32string& text) {
+    rig.stage().setKeyboardFocus(rig.actor(field));
+    for (char32_t c : text) rig.stage().keyTyped(c);
+}
+
+
+TEST(ScenePlayers, ANameTypedOnTheOnScreenKeyboardMakesAProfileOnDiskAndPlaysAsIt) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    auto players = openAfterLoader<ScenePlayers>(rig, "ScenePlayers");
+    ASSERT_TRUE(players);
+    play(rig, 0.6f);  // windows fade in
+    EXPECT_TRUE(rig.actor("winNewPlayer")->isVisible()) << "no profile yet: the new-player window at once";
+    EXPECT_FALSE(rig.actor("winPlayers")->isVisible());
+    EXPECT_TRUE(rig.actor("ibtnShowKbd")->isVisible());
+    EXPECT_FALSE(rig.actor("ibtnHideKbd")->isVisible());
+    const float windowY = rig.actor("winNewPlayer")->getY();
+
+    rig.click("ibtnShowKbd");
+    play(rig, 0.4f);
+    VirtualKeyboard& keyboard = *players->getVirtualKeyboard();
+    EXPECT_TRUE(keyboard.isVisible());
+    EXPECT_FLOAT_EQ(rig.actor("winNewPlayer")->getY(), windowY + 200);
+    EXPECT_FLOAT_EQ(rig.actor("ibtnHideKbd")->getY(), 470);
+    EXPECT_TRUE(rig.actor("ibtnHideKbd")->isVisible());
+    EXPECT_FALSE(rig.actor("ibtnShowKbd")->isVisible());
+
+    for (const char* key : {"a", "n", "n", "a", "Caps", "Q", "Del"}) ASSERT_TRUE(rig.click(key)) << key;
+    EXPECT_EQ(as<QEVTextField>(rig, "txtPlayerName").getText(), "anna");
+    EXPECT_TRUE(keyboard.isInCaps());
+    EXPECT_EQ(keyboard.getCaseKey()->getText(), "abc");
+    EXPECT_NE(keyboard.findKey("7"), nullptr) << "digits keep their names";
+
+    rig.click("btnOKNewPlayer");
+    EXPECT_EQ(namesOnDisk(rig), std::vector<std::string>{"ANNA"});
+    ASSERT_NE(rig.users().getActiveUser(), nullptr);
+    EXPECT_EQ(rig.users().getActiveUser()->getName(), "ANNA");
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneAskTutorial"});
+    EXPECT_EQ(contentErrors(rig), std::vector<std::string>{});
+}
+
+TEST(ScenePlayers, TheNameFieldKeepsItsLimitItsFilterAndItsFontsLetters) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    auto players = openAfterLoader<ScenePlayers>(rig, "ScenePlayers");
+    ASSERT_TRUE(players);
+    play(rig, 0.6f);  // windows fade in
+    auto& field = as<QEVTextField>(rig, "txtPlayerName");
+    // Accented letters the font draws are taken; blanks, punctuation, mark-up, letters the font
+    // lacks (Chinese) and a tenth character are not.
+    typeInto(rig, "txtPlayerName", U"\u00e9l o-d[i]e%\u4e2d\u00ef12345");
+    EXPECT_EQ(field.getText(), "\u00e9lodie\u00ef12");
+    rig.click("btnOKNewPlayer");
+    EXPECT_EQ(namesOnDisk(rig), std::vector<std::string>{"\u00c9LODIE\u00cf12"});
+
+    // The on-screen keyboard appends through the same rules.
+    rig.scenes->opened.clear();
+    players->showWindowNewPlayer();
+    play(rig, 0.6f);
+    rig.click("ibtnShowKbd");
+    play(rig, 0.4f);
+    for (int i = 0; i < 11; ++i) rig.click("k");
+    EXPECT_EQ(field.getText(), "kkkkkkkkk");
+    rig.click("Del");
+    EXPECT_EQ(field.getText(), "kkkkkkkk");
+}
+
+TEST(ScenePlayers, ATakenNameOffersToPlayAsItsPlayer) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    rig.users().createPlayer("ANNA");
+    rig.users().createPlayer("BEA");
+    auto players = openAfterLoader<ScenePlayers>(rig, "ScenePlayers");
+    ASSERT_TRUE(players);
+    play(rig, 0.6f);  // windows fade in
+    EXPECT_TRUE(rig.actor("winPlayers")->isVisible());
+    EXPECT_FALSE(rig.actor("btnPlay")->isVisible()) << "no selection without an active profile";
+    rig.click("btnCreateNewPlayer");
+    play(rig, 0.6f);
+    rig.click("ibtnShowKbd");
+    play(rig, 0.4f);
+    as<QEVTextField>(rig, "txtPlayerName").setText("Anna");
+    rig.click("btnOKNewPlayer");
+    play(rig, 0.6f);
+    EXPECT_TRUE(rig.actor("winDuplicatedUser")->isVisible());
+    EXPECT_FALSE(rig.actor("winNewPlayer")->isVisible());
+    EXPECT_FALSE(players->getVirtualKeyboard()->isVisible()) << "the keyboard goes away with a refused name";
+    EXPECT_EQ(as<QEVLabel>(rig, "lblDuplicatedUserText").getText(),
+              "Name 'ANNA' is already taken. Do you want to play as this user?");
+    EXPECT_EQ(players->getSelectedPlayer(), "ANNA");
+    EXPECT_EQ(namesOnDisk(rig), (std::vector<std::string>{"ANNA", "BEA"}));
+
+    rig.click("btnCancelDuplicatedUser");
+    play(rig, 0.6f);
+    EXPECT_TRUE(rig.actor("winNewPlayer")->isVisible());
+    as<QEVTextField>(rig, "txtPlayerName").setText("anna");
+    rig.stage().setKeyboardFocus(rig.actor("txtPlayerName"));
+    rig.stage().keyTyped(U'\r');  // Enter does what OK does
+    play(rig, 0.6f);
+    EXPECT_TRUE(rig.actor("winDuplicatedUser")->isVisible());
+    rig.click("btnOKDuplicatedUser");
+    EXPECT_EQ(rig.users().getActiveUser()->getName(), "ANNA");
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneAskTutorial"});
+}
+
+TEST(ScenePlayers, DeletingAPlayerSelectsTheOneInItsPlaceAndTheFileFollows) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    for (const char* name : {"EMMA", "CARL", "ANNA", "DORA", "BEA"}) rig.users().createPlayer(name);
+    rig.users().setActiveUser("CARL");
+    auto players = openAfterLoader<ScenePlayers>(rig, "ScenePlayers");
+    ASSERT_TRUE(players);
+    play(rig, 0.6f);  // windows fade in
+    auto& list = as<QEVStringList>(rig, "listPlayers");
+    EXPECT_EQ(players->getListedNames(), (std::vector<std::string>{"ANNA", "BEA", "CARL", "DORA", "EMMA"}));
+    EXPECT_EQ(list.getSelectedIndex(), 2) << "the active profile is selected";
+    EXPECT_TRUE(rig.actor("btnPlay")->isVisible());
+    EXPECT_TRUE(rig.actor("btnDelete")->isVisible());
+
+    rig.click("btnDelete");
+    play(rig, 0.6f);
+    EXPECT_TRUE(rig.actor("winDeletePlayer")->isVisible());
+    EXPECT_EQ(as<QEVLabel>(rig, "lblDeletePlayerText").getText(),
+              "You're about to delete user:\n\n    'CARL'. \n\nAre you sure?");
+    rig.click("btnOKDeletePlayer");
+    EXPECT_EQ(players->getListedNames(), (std::vector<std::string>{"ANNA", "BEA", "DORA", "EMMA"}));
+    EXPECT_EQ(list.getSelectedIndex(), 2);
+    EXPECT_EQ(rig.users().getActiveUser()->getName(), "DORA");
+    EXPECT_EQ(namesOnDisk(rig), (std::vector<std::string>{"EMMA", "ANNA", "DORA", "BEA"}));
+    EXPECT_TRUE(rig.actor("winPlayers")->isVisible());
+
+    list.setSelectedIndex(3);
+    rig.click("btnDelete");
+    play(rig, 0.6f);
+    rig.click("btnOKDeletePlayer");
+    EXPECT_EQ(players->getListedNames(), (std::vector<std::string>{"ANNA", "BEA", "DORA"}));
+    EXPECT_EQ(list.getSelectedIndex(), 2) << "the last entry deleted: the new last one";
+
+    rig.click("btnDelete");
+    play(rig, 0.6f);
+    rig.click("btnCancelDeletePlayer");
+    EXPECT_EQ(players->getListedNames().size(), 3u) << "No keeps the player";
+    for (int i = 0; i < 3; ++i) {
+        rig.click("btnDelete");
+        play(rig, 0.6f);
+        rig.click("btnOKDeletePlayer");
+    }
+    play(rig, 0.6f);
+    EXPECT_TRUE(players->getListedNames().empty());
+    EXPECT_TRUE(namesOnDisk(rig).empty());
+    EXPECT_TRUE(rig.actor("winNewPlayer")->isVisible());
+    EXPECT_FALSE(rig.actor("btnPlay")->isVisible());
+    EXPECT_FALSE(rig.actor("btnDelete")->isVisible());
+}
+
+TEST(ScenePlayers, PlayingAProfileThatResumesAtTheRouterHandsItItsBoard) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    glimmerfolds::User& cleo = rig.activeUser("CLEO");
+    cleo.setSavedWhere("SceneBoardReset");
+    cleo.setLevel(2);
+    cleo.setSubLevel(3);
+    rig.users().createPlayer("[RED]X");
+    auto players = openAfterLoader<ScenePlayers>(rig, "ScenePlayers");
+    ASSERT_TRUE(players);
+    play(rig, 0.6f);  // windows fade in
+    SceneBoardReset::level = SceneBoardReset::sublevel = 0;
+    rig.click("btnPlay");
+    EXPECT_EQ(SceneBoardReset::level, 3);
+    EXPECT_EQ(SceneBoardReset::sublevel, 4);
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneBoardReset"});
+
+    // A name read from the profiles file is listed literally, and playing uses the name itself.
+    auto& list = as<QEVStringList>(rig, "listPlayers");
+    EXPECT_EQ(players->getListedNames(), (std::vector<std::string>{"CLEO", "[RED]X"}));
+    list.setSelectedIndex(1);
+    rig.click("btnPlay");
+    EXPECT_EQ(rig.users().getActiveUser()->getName(), "[RED]X");
 }
 
 }  // namespace
