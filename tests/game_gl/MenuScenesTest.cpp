@@ -9,6 +9,7 @@
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
 #include "KORVEL2/actors/widgets/QEVParticles.hpp"
+#include "KORVEL2/actors/widgets/QEVSliderHorizontal.hpp"
 #include "KORVEL2/actors/widgets/QEVStringList.hpp"
 #include "KORVEL2/actors/widgets/QEVTextButton.hpp"
 #include "KORVEL2/actors/widgets/QEVTextField.hpp"
@@ -23,6 +24,7 @@
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 #include "glimmerfolds/scenes/menus/SceneLoader.hpp"
 #include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
+#include "glimmerfolds/scenes/menus/SceneModeSelect.hpp"
 #include "glimmerfolds/scenes/menus/ScenePlayers.hpp"
 #include "glimmerfolds/scenes/menus/VirtualKeyboard.hpp"
 
@@ -418,6 +420,76 @@ TEST(ScenePlayers, PlayingAProfileThatResumesAtTheRouterHandsItItsBoard) {
     list.setSelectedIndex(1);
     rig.click("btnPlay");
     EXPECT_EQ(rig.users().getActiveUser()->getName(), "[RED]X");
+}
+
+// ---- mode selection ----------------------------------------------------------------------------
+
+TEST(SceneModeSelect, EveryShowStoresItselfAsTheResumeSceneInTheFileOnDisk) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    rig.activeUser("ANNA").setSavedWhere("SceneBoardReset");
+    auto modes = openAfterLoader<SceneModeSelect>(rig, "SceneModeSelect");
+    ASSERT_TRUE(modes);
+    EXPECT_EQ(profilesOnDisk(rig).get(std::size_t{0})->getString("savedWhere"), "SceneModeSelect");
+    EXPECT_EQ(rig.music->played, std::vector<std::string>{"MainMenu"});
+
+    hover(rig, "btnAdventure");
+    EXPECT_TRUE(rig.actor("particlesCardSelect1")->isVisible());
+    rig.activeUser("ANNA").setSavedWhere("SceneColosseum");
+    const std::size_t saves = rig.counting->saved.size();
+    modes->reset();  // reached again, from a board
+    EXPECT_EQ(rig.counting->saved.size(), saves + 1);
+    EXPECT_EQ(profilesOnDisk(rig).get(std::size_t{0})->getString("savedWhere"), "SceneModeSelect");
+    EXPECT_FALSE(rig.actor("particlesCardSelect1")->isVisible());
+    EXPECT_EQ(rig.music->played, (std::vector<std::string>{"MainMenu", "MainMenu"}));
+}
+
+TEST(SceneModeSelect, HoveringACardChimesAndDescribesItAndItsCaptionBelongsToIt) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    rig.activeUser("ANNA");
+    auto modes = openAfterLoader<SceneModeSelect>(rig, "SceneModeSelect");
+    ASSERT_TRUE(modes);
+    auto& description = as<QEVLabel>(rig, "lblModeDescription");
+    EXPECT_EQ(description.getText(), "");
+    struct Card {
+        const char* card;
+        const char* caption;
+        int text;
+    };
+    for (const Card& c : {Card{"btnAdventure", "lblAdventure", 13}, Card{"btnPractice", "lblPractice", 14},
+                          Card{"btnBattle", "lblBattle", 15}}) {
+        rig.sounds->log.clear();
+        hover(rig, c.card);
+        EXPECT_EQ(rig.sounds->log, std::vector<std::string>{"play:buttonModeSelectHover"}) << c.card;
+        EXPECT_EQ(description.getText(), MessageBase::get(c.text)) << c.card;
+        hover(rig, c.caption);
+        EXPECT_EQ(description.getText(), MessageBase::get(c.text)) << c.caption << " lets the pointer through";
+        hover(rig, "");
+        EXPECT_EQ(description.getText(), "") << c.card;
+    }
+    EXPECT_FALSE(rig.actor("particlesCardSelect2")->isVisible()) << "only the Adventure card sparkles";
+}
+
+TEST(SceneModeSelect, TheCardsAndButtonsLeadToTheirModesAndAdventureToTheProfilesBoard) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    glimmerfolds::User& ann = rig.activeUser("ANNA");
+    auto modes = openAfterLoader<SceneModeSelect>(rig, "SceneModeSelect");
+    ASSERT_TRUE(modes);
+    rig.click("btnAdventure");
+    EXPECT_EQ(SceneBoardReset::level, 1);
+    EXPECT_EQ(SceneBoardReset::sublevel, 1);
+    ann.setLevel(3);
+    ann.setSubLevel(6);
+    rig.click("btnAdventure");
+    EXPECT_EQ(SceneBoardReset::level, 4);
+    EXPECT_EQ(SceneBoardReset::sublevel, 7);
+    for (const char* button : {"btnPractice", "btnBattle", "btnTutorials", "btnMainMenu"}) rig.click(button);
+    EXPECT_EQ(rig.scenes->opened,
+              (std::vector<std::string>{"SceneBoardReset", "SceneBoardReset", "SceneBoardPractice", "SceneColosseum",
+                                        "SceneBoardTutorial1_1", "SceneMainMenu"}));
+    EXPECT_EQ(contentErrors(rig), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
 #include "glimmerfolds/scenes/menus/SceneLoader.hpp"
 #include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
+#include "glimmerfolds/scenes/menus/SceneModeSelect.hpp"
 #include "glimmerfolds/scenes/menus/ScenePlayers.hpp"
 #include "glimmerfolds/scenes/menus/ScenePresentation.hpp"
 #include "glimmerfolds/scenes/menus/SceneQuit.hpp"
@@ -22,6 +23,7 @@ void registerMenuScenes(std::string_view package) {
     SceneRegistry::add<menus::SceneQuit>(package, "SceneQuit");
     SceneRegistry::add<menus::SceneMainMenu>(package, "SceneMainMenu");
     SceneRegistry::add<menus::ScenePlayers>(package, "ScenePlayers");
+    SceneRegistry::add<menus::SceneModeSelect>(package, "SceneModeSelect");
 }
 
 }  // namespace glimmerfolds::scenes
