@@ -25,6 +25,7 @@
 #include "glimmerfolds/scenes/menus/SceneLoader.hpp"
 #include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
 #include "glimmerfolds/scenes/menus/SceneModeSelect.hpp"
+#include "glimmerfolds/scenes/menus/SceneOptions.hpp"
 #include "glimmerfolds/scenes/menus/ScenePlayers.hpp"
 #include "glimmerfolds/scenes/menus/VirtualKeyboard.hpp"
 
@@ -490,6 +491,56 @@ TEST(SceneModeSelect, TheCardsAndButtonsLeadToTheirModesAndAdventureToTheProfile
               (std::vector<std::string>{"SceneBoardReset", "SceneBoardReset", "SceneBoardPractice", "SceneColosseum",
                                         "SceneBoardTutorial1_1", "SceneMainMenu"}));
     EXPECT_EQ(contentErrors(rig), std::vector<std::string>{});
+}
+
+// ---- options -----------------------------------------------------------------------------------
+
+TEST(SceneOptions, TheSlidersSetTheVolumesAndBackWritesThemToTheProfilesFile) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    rig.activeUser("ANNA");
+    rig.hub().setMusicVolume(0.35f);
+    rig.hub().setSoundVolume(0.8f);
+    rig.users().saveAll();
+    auto options = openAfterLoader<SceneOptions>(rig, "SceneOptions");
+    ASSERT_TRUE(options);
+    auto& music = as<QEVSliderHorizontal>(rig, "sliderMusic");
+    auto& sound = as<QEVSliderHorizontal>(rig, "sliderSound");
+    EXPECT_FLOAT_EQ(music.getValue(), 35);
+    EXPECT_FLOAT_EQ(sound.getValue(), 80);
+    music.setValue(100);
+    sound.setValue(20);
+    EXPECT_FLOAT_EQ(rig.hub().getMusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(rig.hub().getSoundVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(profilesOnDisk(rig).get(std::size_t{0})->getFloat("musicVolume", 1), 0.35f) << "not yet written";
+
+    rig.click("btnBack");
+    const gdx::JsonValue file = profilesOnDisk(rig);
+    EXPECT_FLOAT_EQ(file.get(std::size_t{0})->getFloat("musicVolume", 1), 1.0f);
+    EXPECT_FLOAT_EQ(file.get(std::size_t{0})->getFloat("soundVolume", 1), 0.2f);
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneMainMenu"});
+}
+
+TEST(SceneOptions, TheCreditsOpenModalAndCloseAndTheDisplayBoxesNeverShow) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    auto options = openAfterLoader<SceneOptions>(rig, "SceneOptions");
+    ASSERT_TRUE(options);
+    for (const char* hidden : {"chkWindow", "chkFullScreen", "QEVLabel1", "QEVLabel2", "QEVLabel7", "winCredits"})
+        EXPECT_FALSE(rig.actor(hidden)->isVisible()) << hidden;
+    rig.click("btnCredits");
+    auto& credits = as<QEVWindow>(rig, "winCredits");
+    EXPECT_TRUE(credits.isVisible());
+    EXPECT_TRUE(credits.isModal());
+    EXPECT_NE(credits.getBackgroundActor(), nullptr) << "the dimming layer behind it";
+    rig.act(1.2f);
+    rig.click("btnBack");  // under the modal window: nothing happens
+    EXPECT_TRUE(rig.scenes->opened.empty());
+    rig.click("winCreditsClose");
+    EXPECT_FALSE(credits.isVisible());
+    rig.click("btnTest");
+    rig.click("btnBack");
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneMainMenu"});
 }
 
 }  // namespace

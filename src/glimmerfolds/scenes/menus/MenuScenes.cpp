@@ -3,12 +3,13 @@
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
 #include "glimmerfolds/scenes/menus/SceneLoader.hpp"
 #include "glimmerfolds/scenes/menus/SceneMainMenu.hpp"
+#include "glimmerfolds/scenes/menus/SceneMap.hpp"
 #include "glimmerfolds/scenes/menus/SceneModeSelect.hpp"
+#include "glimmerfolds/scenes/menus/SceneOptions.hpp"
 #include "glimmerfolds/scenes/menus/ScenePlayers.hpp"
 #include "glimmerfolds/scenes/menus/ScenePresentation.hpp"
 #include "glimmerfolds/scenes/menus/SceneQuit.hpp"
 #include "glimmerfolds/scenes/menus/SceneSplash.hpp"
-#include "glimmerfolds/scenes/menus/SceneMap.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
 namespace glimmerfolds::scenes {
@@ -24,6 +25,7 @@ void registerMenuScenes(std::string_view package) {
     SceneRegistry::add<menus::SceneMainMenu>(package, "SceneMainMenu");
     SceneRegistry::add<menus::ScenePlayers>(package, "ScenePlayers");
     SceneRegistry::add<menus::SceneModeSelect>(package, "SceneModeSelect");
+    SceneRegistry::add<menus::SceneOptions>(package, "SceneOptions");
 }
 
 }  // namespace glimmerfolds::scenes
