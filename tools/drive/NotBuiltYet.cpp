@@ -11,8 +11,6 @@ namespace drive {
 // that neither opens nor is listed). Grouped by who builds them.
 const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
-        // menus (front)
-        "SceneMainMenu", "ScenePresentation", "ScenePlayers", "SceneOptions", "SceneModeSelect",
         // battles (later)
         "SceneBoardBattleFinal", "SceneBoardBattle1", "SceneBoardBattle2", "SceneBoardBattle3",
         "SceneBoardBattle4", "SceneBoardBattle5", "SceneBoardBattle6", "SceneBoardBattle7",

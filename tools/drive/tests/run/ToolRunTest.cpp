@@ -30,16 +30,17 @@ TEST(ToolStatus, EachOutcomeHasItsStatus) {
         const char* says;
     };
     const Case cases[] = {
-        {"a script that runs", {}, "wait 0.5\nexpect-scene SceneSplash\nexpect-drawn\n", 0, ""},
-        {"a failed expectation names its line", {}, "wait 0.2\n# a comment\nexpect-scene SceneMap\n", 1,
-         "line 3 (expect-scene SceneMap): the scene on screen is SceneSplash"},
+        {"a script that runs", {}, "until-scene SceneMainMenu 20\nexpect-drawn\n", 0, ""},
+        {"a failed expectation names its line", {}, "until-scene ScenePresentation 10\n# a comment\nexpect-scene SceneMap\n", 1,
+         "line 3 (expect-scene SceneMap): the scene on screen is ScenePresentation"},
         {"an error line with --fail-on-error", {"--fail-on-error", "--scene", "SceneNoSuchScene"}, "wait 0.2\n", 2,
          "No scene folder scenes/SceneNoSuchScene"},
         {"the same error line without it", {"--scene", "SceneNoSuchScene"}, "wait 0.2\n", 0, ""},
         {"an unknown command", {}, "wait 1\nfly away\n", 4, "line 2: unknown command fly"},
         {"an unknown option", {"--fly"}, "", 4, "unknown option --fly"},
         {"a bad position", {"--profile", "Ann@1-99"}, "", 2, "the campaign has no board 1-99"},
-        {"commands after the game ended", {}, "wait 0.2\nclose\nkey y\nwait 1\n", 1, "line 4 (wait 1): the game has ended"},
+        {"commands after the game ended", {}, "until-scene SceneMainMenu 20\nclose\nuntil-scene SceneQuit 2\nclick ibtnYes\nwait 1\n", 1,
+         "line 5 (wait 1): the game has ended"},
     };
     for (const Case& c : cases) {
         const drivetest::DriveRun run = runDrive(quietWindow(c.args), c.script);
@@ -56,8 +57,9 @@ TEST(ToolStatus, ErrorLinesOfScenesNotBuiltYetAreForgiven) {
 }
 
 TEST(ToolRun, CloseShowsTheQuitSceneAndItsNoReturns) {
-    const drivetest::DriveRun run = runDrive(
-        quietWindow({"--trace"}), "wait 0.3\nclose\nuntil-scene SceneQuit 2\nexpect-drawn\nkey n\nuntil-scene SceneSplash 2\n");
+    const drivetest::DriveRun run = runDrive(quietWindow({"--trace"}),
+                                             "until-scene SceneMainMenu 20\nclose\nuntil-scene SceneQuit 2\nexpect-drawn\n"
+                                             "click ibtnNo\nuntil-scene SceneMainMenu 2\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(run.printed("scene SceneQuit at")) << run.output;
 }
@@ -65,7 +67,7 @@ TEST(ToolRun, CloseShowsTheQuitSceneAndItsNoReturns) {
 TEST(ToolRun, StatsHaveOneRowPerFrame) {
     Scratch dir("stats");
     const std::string csv = dir.file("frames.csv");
-    const drivetest::DriveRun run = runDrive(quietWindow({"--stats", csv}), "wait 1\n");
+    const drivetest::DriveRun run = runDrive(quietWindow({"--stats", csv, "--scene", "SceneMainMenu"}), "wait 1\n");
     ASSERT_EQ(run.status, 0) << run.output;
     std::istringstream lines(readFile(csv));
     std::string line;
@@ -84,11 +86,11 @@ TEST(ToolRun, StatsHaveOneRowPerFrame) {
         std::getline(cells, draws, ',');
         std::getline(cells, binds, ',');
         std::getline(cells, kb, ',');
-        EXPECT_EQ(scene, "SceneSplash") << line;
+        EXPECT_TRUE(scene == "SceneLoader" || scene == "SceneMainMenu") << "the main menu's road: " << line;
         EXPECT_GT(std::stod(time), lastTime) << line;
         lastTime = std::stod(time);
         EXPECT_GE(std::stod(frameMs), std::stod(cpuMs)) << line;
-        EXPECT_GE(std::stol(draws), 1) << "the splash draws its title: " << line;
+        EXPECT_GE(std::stol(draws), 1) << "the loader and the menu draw: " << line;
         EXPECT_GT(std::stol(kb), 1000) << line;
     }
     // The first frame, on which the script starts, and a second's worth after it.

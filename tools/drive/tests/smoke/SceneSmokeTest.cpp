@@ -111,8 +111,9 @@ TEST_P(SceneOpens, RunsThreeSecondsWithoutAnErrorAndDrawsSomething) {
     std::vector<std::string> args = drivetest::quietWindow({"--fail-on-error", "--trace", "--profile", "Smoke@1-1"});
     std::string script;
     if (e.name == config.getQuitScene()) {
-        // The quit scene comes on top of the scene on screen, at the window's close request.
-        script = "wait 0.5\nclose\nuntil-scene " + e.name + " 5\nwait 3\nexpect-drawn\n";
+        // The quit scene comes on top of the scene on screen, at the window's close request, once
+        // its assets are loaded (the first loader run, on the way to the main menu, loads them).
+        script = "until-scene SceneMainMenu 20\nclose\nuntil-scene " + e.name + " 5\nwait 3\nexpect-drawn\n";
     } else if (e.name == config.getLoaderScene()) {
         // The loader draws while a scene's assets load.
         std::string target;
