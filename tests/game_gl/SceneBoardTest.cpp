@@ -292,4 +292,28 @@ TEST_F(SceneBoardTest, AMissingLevelFilePlaysTheDefaultBoardAndWritesNothing) {
     EXPECT_FALSE(fs::exists(fs::path(GLIMMER_ASSETS_DIR) / "lv-missing")) << "the archive is never written";
 }
 
+// The router itself: a due cut-scene gets the board it comes before; no profile, the main menu.
+TEST_F(SceneBoardTest, TheRouterHandsTheCutSceneItsBoardAndWithoutAProfileGoesToTheMainMenu) {
+    {
+        auto router = rig.open<SceneBoardReset>("SceneBoardReset");
+        ASSERT_TRUE(router);
+        rig.draw();
+        EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneMainMenu"});
+        EXPECT_TRUE(rig.logged("no active profile"));
+    }
+    rig.scenes->opened.clear();
+    User& ann = rig.activeUser("Ann");
+    ann.setLevel(0);
+    ann.setSubLevel(1);
+    ann.setLastPresentationShown(1);
+    auto router = rig.open<SceneBoardReset>("SceneBoardReset");
+    ASSERT_TRUE(router);
+    EXPECT_EQ(SceneBoardReset::getLevel(), 1) << "made with a profile: its position";
+    EXPECT_EQ(SceneBoardReset::getSubLevel(), 2);
+    rig.draw();
+    rig.draw();
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"SceneCidi1a"}) << "once per visit";
+    EXPECT_EQ(glimmerfolds::scenes::story::SceneCidi::nextScene, "SceneBoard1");
+}
+
 }  // namespace

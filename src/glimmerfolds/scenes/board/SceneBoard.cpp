@@ -1539,7 +1539,6 @@ void SceneBoard::gotoMinigame() {
         return;
     }
     story::SceneCidi::setSceneName(challenge);
-    gdx::Log::info("SceneCidi", "Cidi before:" + challenge);
     getScenes()->gotoScene("SceneCidiMinigames");
 }
 
