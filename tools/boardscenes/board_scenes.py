@@ -154,8 +154,8 @@ def decorations():
         fx("particles_bg_fancy", 960, 620, "bg_fancy", active=True),
         # 4 The Oblivion Sea: the mermaid on her rock, the shore, bubbles
         img("imgLineaMar", 0, 0, 1920, 140, "board/lineamar"),
-        img("imgSirena", 40, 90, 320, 380, "board/sirena"),
-        fx("particlesBgMermaid", 200, 120, "bg_mermaid", active=True),
+        img("imgSirena", 30, 300, 320, 380, "board/sirena"),
+        fx("particlesBgMermaid", 190, 330, "bg_mermaid", active=True),
         # 5 Soul of Lava: fire pillars from the craters, lava sparks, smoke
         fx("particles_bg_fire_pillar", 960, 840, "bg_fire_pillar", active=True),
         fx("particles_bg_dragon_mouth_lava", 960, 180, "bg_dragon_mouth_lava", active=True),
