@@ -178,14 +178,16 @@ def decorations():
 
 
 def board_frame():
-    cell_images = [img(n, 0, 0, 62, 54, "board/" + n)
-                   for n in ("basehexagonempty", "basehexagonemptyavailable", "basehexagonselected", "goalcover")]
+    cell_images = [img(n, 0, 0, w, h, "board/" + n)
+                   for n, w, h in (("basehexagonempty", 132, 114), ("basehexagonemptyavailable", 132, 114),
+                                   ("basehexagonselected", 132, 114), ("goalcover", 51, 74))]
     for c in COLOURS:
         for suffix in ("hexagonnormal", "hexagongoal", "tintetedcell"):
             cell_images.append(img(c + suffix, 0, 0, 62, 54, "board/" + c + suffix))
         cell_images.append(img(c + "scalesplayable", 0, 0, 74, 66, "board/" + c + "scalesplayable"))
-    items = [img(n, 0, 0, 44, 44, "board/" + n)
-             for n in ("treasurechest_small", "bombsmall", "potion", "arrowup_small", "arrowdown_small", "block_small")]
+    sizes = {"treasurechest_small": (70, 62), "bombsmall": (62, 62), "potion": (52, 68), "arrowup_small": (50, 62),
+             "arrowdown_small": (50, 62), "block_small": (104, 90)}
+    items = [img(n, 0, 0, w, h, "board/" + n) for n, (w, h) in sizes.items()]
     return cell_images + items + [
         fx("particlesCoinBagHalo", 0, 0, "coins_bag_halo"),
         fx("hexPlaced", 0, 0, "hex_placed"),
@@ -194,7 +196,7 @@ def board_frame():
         fx("particles_hexTrail", 0, 0, "hex_trail"),
         fx("particles_symbol", 0, 0, "goal_symbol"),
         fx("particles_cross", 0, 0, "goal_cross"),
-        img("imgSparkLight", 0, 0, 64, 64, "board/sparklight"),
+        img("imgSparkLight", 0, 0, 40, 40, "board/sparklight"),
         img("imgScalesBase", 680, 975, 560, 100, "board/scalesbase"),
         lbl("lblChainLength", 660, 930, 600, 40, "Combine 4 or more GlimmerFolds", "estrangelo_edessa_regular_24",
             "ffffffff", 1),
@@ -208,7 +210,7 @@ def goal_bar():
              lbl("lblGoalBarCaption", 40, 200, 160, 48, "Goals", "fontinsc-40", CREAM, 1),
              lbl("lblTargetCount", 0, 0, 200, 40, "", "arial-30", CREAM, 1),
              lbl("lblValue", 0, 0, 160, 40, "0/0", "arial-30", "ffffffff", 1),
-             anim("animGoalCheck", 0, 0, "board/animGoalCheck", 0.07, 90, 90, 8),
+             anim("animGoalCheck", 0, 0, "board/animGoalCheck", 0.07, 48, 48, 8),
              fx("particlesGoalCheck", 0, 0, "goal_check"),
              img("imgCoverTarget", 0, 0, 36, 36, "board/covertarget"),
              img("imgAnygoal", 0, 0, 36, 36, "board/anygoal")]
@@ -217,7 +219,7 @@ def goal_bar():
         goals.append(img(f"img{GOAL_NAMES[c]}Goal", 0, 0, 36, 36, f"board/goal{c}"))
         goals.append(img(f"img{GOAL_NAMES[c]}Target", 0, 0, 36, 36, f"board/target{c}"))
     for bar in ["red", "blue", "green", "violet", "orange", "pink", "gray", "base", "brown"]:
-        goals.append(img(f"goal{bar}bar", 0, 0, 220, 28, f"board/goal{bar}bar"))
+        goals.append(img(f"goal{bar}bar", 0, 0, 96, 16, f"board/goal{bar}bar"))
     return goals
 
 
@@ -285,8 +287,8 @@ def hero_powers():
 def effect_prototypes():
     """The board effects' prototypes: copies of these are what every effect shows."""
     return [
-        anim("animSFXExplode", 0, 0, "board/animSfxExpHex", 0.09, 120, 120, 7),
-        img("imgItemSlash", 0, 0, 600, 120, "board/sfxdragonslash"),
+        anim("animSFXExplode", 0, 0, "board/animSfxExpHex", 0.09, 200, 190, 7),
+        img("imgItemSlash", 0, 0, 442, 96, "board/sfxdragonslash"),
         fx("particles_potion_fall", 0, 0, "battle_potion_fall"),
         fx("particles_potion_landing", 0, 0, "battle_potion_landing"),
         fx("particles_rival_attack", 0, 0, "rival_attack"),
@@ -300,10 +302,10 @@ def effect_prototypes():
         fx("particles_arrow_up", 0, 0, "arrow_up"),
         fx("particles_arrow_down", 0, 0, "arrow_down"),
         fx("particles_trigger_activated", 0, 0, "trigger_activated"),
-        anim("animItemRay1", 0, 0, "board/animSfxRay", 0.09, 200, 400, 6),
-        anim("animItemBerserkBig", 0, 0, "board/animItemSFXBerserk", 0.5, 600, 600, 2),
-        anim("animSFXShards", 0, 0, "board/animSfxShards", 0.07, 249, 288, 40),
-        img("imgCircleHighlight", 0, 0, 160, 160, "board/resplandor"),
+        anim("animItemRay1", 0, 0, "board/animSfxRay", 0.09, 300, 620, 6),
+        anim("animItemBerserkBig", 0, 0, "board/animItemSFXBerserk", 0.5, 360, 360, 2),
+        anim("animSFXShards", 0, 0, "board/animSfxShards", 0.07, 280, 220, 40),
+        img("imgCircleHighlight", 0, 0, 170, 170, "board/resplandor"),
         fx("particlesCoinBag", 0, 0, "coins_bag"),
         fx("particlesCoinBagTrail", 0, 0, "coins_bag_trail"),
     ]

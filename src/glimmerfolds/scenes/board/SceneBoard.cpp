@@ -56,6 +56,7 @@
 #include "glimmerfolds/boards/views/PlayChainView.hpp"
 #include "glimmerfolds/boards/views/TimeTracker.hpp"
 #include "glimmerfolds/modelview/ObjectView.hpp"
+#include "glimmerfolds/boards/views/sfx/SFXBasicAnimationHexagonShards.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXManager.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXType.hpp"
 #include "glimmerfolds/boards/views/sfx/SparkleLights.hpp"
@@ -1061,11 +1062,24 @@ void SceneBoard::setupItems() {
         explode->setOffsetX({45, 0, 28, 53, 47, 40, 37});
         explode->setOffsetY({70, 0, 17, 34, 39, 47, 55});
     }
-    if (auto shards = getActor<QEVAnimation>("animSFXShards")) shards->setLoop(false);
+    auto shards = getActor<QEVAnimation>("animSFXShards");
+    if (shards) {
+        shards->setLoop(false);
+        shards->setOffsetX(boards::views::sfx::SFXBasicAnimationHexagonShards::frameOffsetsX());
+        shards->setOffsetY(boards::views::sfx::SFXBasicAnimationHexagonShards::frameOffsetsY());
+    }
     sfxGroup = std::make_shared<gdx::Group>();
     sfx = std::make_unique<boards::views::sfx::SFXManager>();
     for (SFXType type : SFXTypes::VALUES())
         sfx->registerSFX(getActor(std::string(SFXTypes::prototypeActor(type))), sfxGroup, type);
+    if (auto* broken = dynamic_cast<boards::views::sfx::SFXBasicAnimationHexagonShards*>(
+            sfx->get(SFXType::AnimationHexagonShards));
+        broken && shards) {
+        using Dim = boards::views::HexagonViewDimensions;
+        const float scale = Dim::cellWidth / Dim::BASE_WIDTH;
+        broken->setOffset((shards->getMaxFrameWidth() * scale - Dim::iconWidth) * 0.55f,
+                          (shards->getMaxFrameHeight() * scale - Dim::iconHeight) * 0.3f);
+    }
     getDefaultRoot()->addActor(sfxGroup);
     sfxGroup->toFront();
     LocatorGame::provideBlockBrokenCallback(blockBrokenCallback);
