@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* TAG = "MessageBox";
 
-class OkListener : public gdx::ClickListener {
-public:
-    explicit OkListener(std::function<void()> onClick) : onClick(std::move(onClick)) {}
-    void clicked(gdx::InputEvent&, float, float) override { onClick(); }
-
-private:
-    std::function<void()> onClick;
-};
-
 }  // namespace
 
 std::unique_ptr<MessageBox> MessageBox::create(std::shared_ptr<KORVEL2::actors::widgets::QEVWindow> window,
@@ -41,7 +32,7 @@ std::unique_ptr<MessageBox> MessageBox::create(std::shared_ptr<KORVEL2::actors::
 MessageBox::MessageBox(std::shared_ptr<KORVEL2::actors::widgets::QEVWindow> w, std::shared_ptr<gdx::Label> base,
                        std::shared_ptr<gdx::Button> ok)
     : MessageBoxBase(std::move(w), std::move(base)), btnOK(std::move(ok)) {
-    btnOKListener = std::make_shared<OkListener>([this] { okPressed(); });
+    btnOKListener = gdx::ClickListener::onClicked([this](gdx::InputEvent&, float, float) { okPressed(); });
     btnOK->addListener(btnOKListener);
 }
 

@@ -1,7 +1,6 @@
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
 
 #include <algorithm>
-#include <random>
 
 #include "KORVEL2/actors/widgets/QEVAnimation.hpp"
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
@@ -130,25 +129,15 @@ private:
     std::shared_ptr<QEVParticles> particles;
 };
 
-class Click final : public gdx::ClickListener {
-public:
-    explicit Click(std::function<void()> action) : action(std::move(action)) {}
-    void clicked(gdx::InputEvent&, float, float) override { action(); }
-
-private:
-    std::function<void()> action;
-};
+std::shared_ptr<gdx::ClickListener> onClick(std::function<void()> action) {
+    return gdx::ClickListener::onClicked([action = std::move(action)](gdx::InputEvent&, float, float) { action(); });
+}
 
 // Swallows every touch on the window overlay, so nothing under it is pressed.
 class SwallowTouches final : public gdx::InputListener {
 public:
     bool touchDown(gdx::InputEvent&, float, float, int, int) override { return true; }
 };
-
-std::mt19937& randomEngine() {
-    static std::mt19937 engine(20260101u);
-    return engine;
-}
 
 float random01() { return gdx::MathUtils::random(); }
 
@@ -224,32 +213,32 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
         }
     });
 
-    btnOKCompletionListener = std::make_shared<Click>([this] { pressedCompletionOk(); });
-    btnOKStalledListener = std::make_shared<Click>([this] {
+    btnOKCompletionListener = onClick([this] { pressedCompletionOk(); });
+    btnOKStalledListener = onClick([this] {
         closeWindow(winStalled);
         resetBoard();
     });
-    btnCancelStalledListener = std::make_shared<Click>([this] { closeWindow(winStalled); });
-    btnOKConfirmExitYesListener = std::make_shared<Click>([this] {
+    btnCancelStalledListener = onClick([this] { closeWindow(winStalled); });
+    btnOKConfirmExitYesListener = onClick([this] {
         closeWindow(winConfirmExitLevel);
         exitBoard();
     });
-    btnOKConfirmExitNoListener = std::make_shared<Click>([this] { closeWindow(winConfirmExitLevel); });
-    btnOKConfirmResetYesListener = std::make_shared<Click>([this] {
+    btnOKConfirmExitNoListener = onClick([this] { closeWindow(winConfirmExitLevel); });
+    btnOKConfirmResetYesListener = onClick([this] {
         closeWindow(winConfirmResetLevel);
         resetBoard();
     });
-    btnOKConfirmResetNoListener = std::make_shared<Click>([this] { closeWindow(winConfirmResetLevel); });
-    btnOKConfirmLevelSelectionYesListener = std::make_shared<Click>([this] {
+    btnOKConfirmResetNoListener = onClick([this] { closeWindow(winConfirmResetLevel); });
+    btnOKConfirmLevelSelectionYesListener = onClick([this] {
         closeWindow(winConfirmLevelSelection);
         gotoLevelSelection();
     });
-    btnOKConfirmLevelSelectionNoListener = std::make_shared<Click>([this] { closeWindow(winConfirmLevelSelection); });
-    btnCloseWinPowerInfoListener = std::make_shared<Click>([this] { closeWindow(winPowerInfo); });
-    btnExitLevelListener = std::make_shared<Click>([this] { showWindow(winConfirmExitLevel); });
-    btnResetLevelListener = std::make_shared<Click>([this] { showWindow(winConfirmResetLevel); });
-    btnGotoLevelSelectionListener = std::make_shared<Click>([this] { showWindow(winConfirmLevelSelection); });
-    btnMagilogListener = std::make_shared<Click>([this] { showWindow(winPowerInfo); });
+    btnOKConfirmLevelSelectionNoListener = onClick([this] { closeWindow(winConfirmLevelSelection); });
+    btnCloseWinPowerInfoListener = onClick([this] { closeWindow(winPowerInfo); });
+    btnExitLevelListener = onClick([this] { showWindow(winConfirmExitLevel); });
+    btnResetLevelListener = onClick([this] { showWindow(winConfirmResetLevel); });
+    btnGotoLevelSelectionListener = onClick([this] { showWindow(winConfirmLevelSelection); });
+    btnMagilogListener = onClick([this] { showWindow(winPowerInfo); });
     windowBackgroundActorListener = std::make_shared<SwallowTouches>();
 
     curLevel = SceneBoardReset::getLevel();
@@ -1220,7 +1209,9 @@ void SceneBoard::buildHeroPowerButtons() {
 boards::Hexagon* SceneBoard::randomBreakableCell() const {
     if (!board) return nullptr;
     std::vector<boards::Hexagon*> cells = board->getNetHexagons();
-    std::shuffle(cells.begin(), cells.end(), randomEngine());
+    // Shuffled with the game's shared generator, so that a seeded run repeats.
+    for (int i = static_cast<int>(cells.size()) - 1; i > 0; --i)
+        std::swap(cells[static_cast<std::size_t>(i)], cells[static_cast<std::size_t>(gdx::MathUtils::random(i))]);
     for (boards::Hexagon* cell : cells)
         if (cell && board->canBeDestroyedByItem(cell)) return cell;
     return nullptr;
@@ -1335,7 +1326,6 @@ void SceneBoard::floatLabel(QEVLabel& label, const std::string& text, float x, f
     label.setTouchable(gdx::Touchable::disabled);
     label.setPosition(x, y);
     label.setOrigin(label.getWidth() * 0.5f, label.getHeight() * 0.5f);
-    label.getColor();
     label.toFront();
     gdx::Color transparent = GOLD;
     transparent.a = 0;
