@@ -383,7 +383,8 @@ def windows():
                                      ("Berserk", "berserk"), ("FuryStorm", "furystorm")]):
         y = 610 - i * 118
         power_info.append(img(f"imgPowerInfoWin{key}", 70, y, 96, 96, f"board/power{name}"))
-        power_info.append(lbl(f"lblPowerInfo{key}", 196, y, 630, 96, "", "estrangelo_edessa_regular_24", INK, 10))
+        # White font: the labels colour their text with mark-up (name in brown, description in black).
+        power_info.append(lbl(f"lblPowerInfo{key}", 196, y, 630, 96, "", "estrangelo_edessa_regular_24", "ffffffff", 10))
     power_info.append(tbtn("btnCloseWinPowerInfo", 380, 36, 240, 80, "Close", "board/btngreen", "board/btngreendown"))
     return [
         window("winCompletion", 510, 220, 900, 780, "Board Cleared!", "board/wincompletion", summary, title_pad=0),
