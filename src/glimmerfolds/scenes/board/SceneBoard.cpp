@@ -1,6 +1,7 @@
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "KORVEL2/actors/widgets/QEVAnimation.hpp"
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
@@ -59,7 +60,10 @@
 #include "glimmerfolds/boards/views/sfx/SFXManager.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXType.hpp"
 #include "glimmerfolds/boards/views/sfx/SparkleLights.hpp"
+#include "glimmerfolds/scenes/board/BoardDeveloperKeys.hpp"
 #include "glimmerfolds/scenes/board/BoardProgress.hpp"
+#include "glimmerfolds/scenes/board/HeroPowerRules.hpp"
+#include "glimmerfolds/scenes/board/HeroPowerTable.hpp"
 #include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
 #include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
 #include "glimmerfolds/scenes/challenges/SceneMemoryChallenge.hpp"
@@ -72,6 +76,7 @@
 #include "tarvox/app/audio/ISoundPlayer.hpp"
 #include "tarvox/app/scenes/ISceneManager.hpp"
 #include "tarvox/app/users/IUserManager.hpp"
+#include "tarvox/resources/managers/TextureCompiler.hpp"
 
 namespace glimmerfolds::scenes::board {
 
@@ -185,17 +190,7 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
     });
     blockBrokenCallback = tarvox::extra::TypedCallback<boards::services::IHexagonView*>::of(
         [this](boards::services::IHexagonView* const& view) {
-            auto* cellView = dynamic_cast<boards::views::HexagonView*>(view);
-            boards::Hexagon* cell = cellView ? cellView->getModel() : nullptr;
-            if (!cell || !sfx) return;
-            sfx->showBlockReadyToExplode(*cell, 0.3f, 0);
-            if (gdx::Group* root = getDefaultRoot())
-                root->addAction(A::sequence(A::delay(2.4f), A::run([this, cell] {
-                    if (!sfx || !board) return;
-                    sfx->showTinyExplosion(*cell, 1.0f);
-                    sfx->showAnimationHexagonShards(*cell, DARK_GRAY);
-                    playSound("boardBlockBroken");
-                })));
+            if (view) blockBroken(*view);
         });
     hexagonDestroyedByItemCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
         if (const auto* cell = std::any_cast<boards::Hexagon*>(&data); cell && *cell) breakShard(**cell);
@@ -206,12 +201,18 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
         switch (board->getItemRequested()) {
             case boards::ItemType::BERSERK: useItemBerserk(); break;
             case boards::ItemType::BOMB:
-                if (cell && *cell) useItemBomb(**cell);
+                if (cell && *cell) useItemBomb2(**cell);
                 break;
             case boards::ItemType::RAY: useItemRay(); break;
             default: break;
         }
     });
+
+    powerNewChainCallback = tarvox::extra::SimpleCallback::of([this] { usePower(HeroPowerTable::PRESCIENCE); });
+    powerRayCallback = tarvox::extra::SimpleCallback::of([this] { usePower(HeroPowerTable::RAY); });
+    powerSilenceCallback = tarvox::extra::SimpleCallback::of([this] { usePower(HeroPowerTable::SILENCE); });
+    powerBerserkCallback = tarvox::extra::SimpleCallback::of([this] { usePower(HeroPowerTable::BERSERK); });
+    powerDirectHitCallback = tarvox::extra::SimpleCallback::of([this] { usePower(HeroPowerTable::FURY_STORM); });
 
     btnOKCompletionListener = onClick([this] { pressedCompletionOk(); });
     btnOKStalledListener = onClick([this] {
@@ -240,6 +241,7 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
     btnGotoLevelSelectionListener = onClick([this] { showWindow(winConfirmLevelSelection); });
     btnMagilogListener = onClick([this] { showWindow(winPowerInfo); });
     windowBackgroundActorListener = std::make_shared<SwallowTouches>();
+    controlListener = std::make_shared<BoardDeveloperKeys>(*this);
 
     curLevel = SceneBoardReset::getLevel();
     curSubLevel = SceneBoardReset::getSubLevel();
@@ -310,6 +312,7 @@ void SceneBoard::init() {
     }
     helperLabel->setPosition(100, 350);
     helperLabel->setVisible(true);
+    if (developerKeysAttached()) registerListener(*root, controlListener);
     readBoard();
     checkIfInEditionMode();
 }
@@ -431,6 +434,20 @@ bool SceneBoard::lookUpActors() {
     particlesFlameChamber = require<QEVParticles>("particles_flameChamber");
     particlesDragonFlameMouth = require<QEVParticles>("particles_dragonFlameMouth");
     groupPowers = require<gdx::Group>("groupPowers");
+    for (const HeroPowerTable::Entry& e : HeroPowerTable::all()) {
+        const std::string n = std::to_string(e.index + 1);
+        require<QEVImageButton>(e.button);
+        require<QEVImage>(e.inactive);
+        require<QEVLabel>(e.costLabel);
+        require<QEVImage>(e.infoIcon);
+        for (const char* fx : {"particlesHeroPowerAssigned", "particlesHeroPowerHover", "particlesHeroPowerClick"})
+            require<QEVParticles>(fx + n);
+    }
+    heroPowerPrescience = require<QEVParticles>("particlesHeroPowerPrescience");
+    heroPowerSilence = require<QEVParticles>("particlesHeroPowerSilence");
+    heroPowerSilenceBreak = require<QEVParticles>("particlesHeroPowerSilenceBreak");
+    imgChainLeft = require<QEVImage>("imgChainLeft");
+    imgChainRight = require<QEVImage>("imgChainRight");
     require<QEVParticles>("baseHexTrail");
     require<QEVImage>("basehexagonselected");
     require<QEVParticles>("particlesHexUnder");
@@ -626,6 +643,7 @@ void SceneBoard::buildBoard(const boards::builder::BoardConfiguration& configura
     boardView->setVisible(false);
     // 25
     buildHeroPowerButtons();
+    updateHeroPowerButtons();
     // 26
     setupWindowOverlay();
     // 27
@@ -1197,16 +1215,233 @@ void SceneBoard::hideMessageBoxSmall() {
     if (messageBoxSmall && messageBoxSmall->isVisible()) messageBoxSmall->hide();
 }
 
-// ---- hero powers and items ------------------------------------------------------------------
+// ---- hero powers ----------------------------------------------------------------------------
 
-void SceneBoard::buildHeroPowerButtons() {
-    // The power medallions come with the hero-power scenes; until then the row stays hidden.
-    if (groupPowers) groupPowers->setVisible(false);
-    btnMagilog->setVisible(false);
-    if (auto caption = getActor<QEVLabel>("lblBtnMagilogCaption")) caption->setVisible(false);
+HeroPower* SceneBoard::power(int index) const {
+    switch (index) {
+        case HeroPowerTable::PRESCIENCE: return powerPrescience.get();
+        case HeroPowerTable::RAY: return powerRay.get();
+        case HeroPowerTable::SILENCE: return powerSilence.get();
+        case HeroPowerTable::BERSERK: return powerBerserk.get();
+        case HeroPowerTable::FURY_STORM: return powerFuryStorm.get();
+        default: return nullptr;
+    }
 }
 
-boards::Hexagon* SceneBoard::randomBreakableCell() const {
+HeroPower* SceneBoard::getHeroPower(int index) const { return power(index); }
+
+int SceneBoard::indexOfPower(const HeroPower& p) const {
+    for (int i = 0; i < HeroPowerTable::SIZE; ++i)
+        if (power(i) == &p) return i;
+    return -1;
+}
+
+bool& SceneBoard::currentActivePower(int index) {
+    switch (index) {
+        case HeroPowerTable::RAY: return currentActivePowerRay;
+        case HeroPowerTable::SILENCE: return currentActivePowerSilence;
+        case HeroPowerTable::BERSERK: return currentActivePowerBerserk;
+        case HeroPowerTable::FURY_STORM: return currentActivePowerFuryStorm;
+        default: return currentActivePowerPrescience;
+    }
+}
+
+void SceneBoard::buildHeroPowerButtons() {
+    const tarvox::extra::SimpleCallbackPtr callbacks[] = {powerNewChainCallback, powerRayCallback, powerSilenceCallback,
+                                                          powerBerserkCallback, powerDirectHitCallback};
+    std::unique_ptr<HeroPower>* widgets[] = {&powerPrescience, &powerRay, &powerSilence, &powerBerserk,
+                                             &powerFuryStorm};
+    for (const HeroPowerTable::Entry& e : HeroPowerTable::all()) {
+        const std::string n = std::to_string(e.index + 1);
+        auto btn = getActor<QEVImageButton>(e.button);
+        // A fly-in the previous board left running ends here: the button rests in its place.
+        btn->clearActions();
+        btn->setY(HeroPower::REST_Y);
+        btn->getColor().a = 1;
+        widgets[e.index]->reset();
+        *widgets[e.index] = std::make_unique<HeroPower>(
+            btn, getActor<QEVParticles>("particlesHeroPowerAssigned" + n), getActor<QEVParticles>("particlesHeroPowerHover" + n),
+            getActor<QEVParticles>("particlesHeroPowerClick" + n), getActor<QEVImage>(e.inactive),
+            getActor<QEVLabel>(e.costLabel), getActor<QEVImage>(e.infoIcon), e.cost, callbacks[e.index]);
+    }
+    groupPowers->setVisible(true);
+    // The row spans the bottom of the screen: only its buttons take presses, the buttons beside
+    // it (exit, reset, map, the book of powers) stay reachable.
+    groupPowers->setTouchable(gdx::Touchable::childrenOnly);
+    for (const auto& fx : {heroPowerPrescience, heroPowerSilence, heroPowerSilenceBreak}) {
+        fx->setLoop(false);
+        fx->setTouchable(gdx::Touchable::disabled);
+    }
+}
+
+void SceneBoard::updateHeroPowerButtons() {
+    User* user = activeUser();
+    auto caption = getActor<QEVLabel>("lblBtnMagilogCaption");
+    if (!user || user->availableHeroPowerCount() == 0 || !levelAcceptsHeroPowers()) {
+        groupPowers->setVisible(false);
+        btnMagilog->setVisible(false);
+        if (caption) caption->setVisible(false);
+        return;
+    }
+    groupPowers->setVisible(true);
+    btnMagilog->setVisible(true);
+    if (caption) caption->setVisible(true);
+    for (int i = 0; i < HeroPowerTable::SIZE; ++i) {
+        HeroPower& p = *power(i);
+        const int state = user->getHeroPower(i);
+        if (!levelAcceptsPower(p)) {
+            p.setActive(false);
+            continue;
+        }
+        p.setActive(HeroPowerRules::buttonActive(state, true));
+        if (state == HeroPowerTable::JUST_AWARDED) {
+            p.showAssigned(powerAssignmentDelay);
+            user->assignHeroPower(i, HeroPowerTable::OWNED);
+            if (gameHub && gameHub->users) gameHub->users->saveAll();
+        }
+    }
+    getAllHeroPowersState();
+}
+
+void SceneBoard::restorePowerButton(int index) {
+    HeroPower* p = power(index);
+    if (!p) return;
+    // What updateHeroPowerButtons gives the button: an effect ending never makes a power usable
+    // that the profile does not own or the level does not take.
+    const User* user = activeUser();
+    const bool active = user && user->availableHeroPowerCount() != 0 && levelAcceptsHeroPowers() &&
+                        HeroPowerRules::buttonActive(user->getHeroPower(index), levelAcceptsPower(*p));
+    p->setActive(active);
+    currentActivePower(index) = active;
+}
+
+void SceneBoard::enableAllHeroPowers(bool enable) {
+    for (int i = 0; i < HeroPowerTable::SIZE; ++i)
+        if (HeroPower* p = power(i)) p->setActive(enable);
+}
+
+void SceneBoard::allowClicksOnPowers(bool allow) {
+    for (int i = 0; i < HeroPowerTable::SIZE; ++i)
+        if (HeroPower* p = power(i)) p->allowClick(allow);
+}
+
+void SceneBoard::getAllHeroPowersState() {
+    for (int i = 0; i < HeroPowerTable::SIZE; ++i)
+        if (HeroPower* p = power(i)) currentActivePower(i) = p->isActive();
+}
+
+void SceneBoard::setAllHeroPowersState() {
+    for (int i = 0; i < HeroPowerTable::SIZE; ++i)
+        if (HeroPower* p = power(i)) p->setActive(currentActivePower(i));
+}
+
+bool SceneBoard::levelAcceptsPower(const HeroPower& p) const {
+    return HeroPowerRules::plainBoardAccepts(indexOfPower(p));
+}
+
+bool SceneBoard::canUsePower(const HeroPower& p) const {
+    const User* user = activeUser();
+    return user && HeroPowerRules::affordable(p.getCostValue(), user->getCoins(), curCoins);
+}
+
+bool SceneBoard::temporarilyForbidden(const HeroPower& p) const {
+    return HeroPowerRules::temporarilyForbidden(zoomSetup, zoom.isRunning(), p.isActive());
+}
+
+bool SceneBoard::powerWouldHaveNoEffect(const HeroPower& p) const {
+    return HeroPowerRules::needsBreakableCell(indexOfPower(p)) && !atLeastOneBreakableHexagon();
+}
+
+void SceneBoard::usePower(int index) {
+    HeroPower* p = power(index);
+    if (!p || !board) return;
+    HeroPowerRules::Situation situation;
+    situation.power = index;
+    situation.temporarilyForbidden = temporarilyForbidden(*p);
+    situation.boardStalled = index == HeroPowerTable::PRESCIENCE && board->isStalled();
+    situation.affordable = canUsePower(*p);
+    situation.anyBreakableCell = !powerWouldHaveNoEffect(*p);
+    switch (HeroPowerRules::decide(situation)) {
+        case HeroPowerRules::Outcome::Ignored: return;
+        case HeroPowerRules::Outcome::NotEnoughCoins: showMessagePowerUnavailable(*p); return;
+        case HeroPowerRules::Outcome::NoEffect: showMessagePowerHasNoEffect(*p); return;
+        case HeroPowerRules::Outcome::Use: break;
+    }
+    curCoins -= p->getCostValue();
+    curCoinsUsed += p->getCostValue();
+    updateCoins();
+    p->setActive(false);
+    currentActivePower(index) = false;
+    gdx::Log::info(TAG, "Hero power " + HeroPowerTable::name(index) + " used for " + std::to_string(p->getCostValue()) +
+                            " coins");
+    switch (index) {
+        case HeroPowerTable::PRESCIENCE: useHeroPowerPrescience(); break;
+        case HeroPowerTable::RAY: useHeroPowerRay(); break;
+        case HeroPowerTable::SILENCE: useHeroPowerSilence(); break;
+        case HeroPowerTable::BERSERK: useHeroPowerBerserk(); break;
+        default: useHeroPowerFuryStorm(); break;
+    }
+}
+
+void SceneBoard::useHeroPowerPrescience() {
+    heroPowerPrescience->setPosition(playChainViewBaseBar->getX() + 50, playChainViewBaseBar->getY() + 50);
+    heroPowerPrescience->toFront();
+    heroPowerPrescience->setVisible(true);
+    heroPowerPrescience->setActive(true);
+    if (boardDynamics) boardDynamics->cancelAll();
+    if (board) board->getPlayChain().generate();
+    restorePowerButton(HeroPowerTable::PRESCIENCE);
+    playSound(HeroPowerTable::all()[HeroPowerTable::PRESCIENCE].sound);
+}
+
+void SceneBoard::useHeroPowerRay() {
+    if (boardDynamics) boardDynamics->cancelAll();
+    useItemRay();
+    playSound(HeroPowerTable::all()[HeroPowerTable::RAY].sound);
+}
+
+void SceneBoard::useHeroPowerSilence() {
+    useItemSilence();
+    playSound(HeroPowerTable::all()[HeroPowerTable::SILENCE].sound);
+}
+
+void SceneBoard::useHeroPowerBerserk() {
+    if (boardDynamics) boardDynamics->cancelAll();
+    useItemBerserk();
+    playSound(HeroPowerTable::all()[HeroPowerTable::BERSERK].sound);
+}
+
+void SceneBoard::useHeroPowerFuryStorm() {
+    useItemScaleStorm();
+    playSound(HeroPowerTable::all()[HeroPowerTable::FURY_STORM].sound);
+}
+
+void SceneBoard::showMessagePowerUnavailable(const HeroPower& p) {
+    showPowerMessage(HeroPowerRules::refusalMessage(HeroPowerRules::Outcome::NotEnoughCoins, indexOfPower(p)));
+}
+
+void SceneBoard::showMessagePowerHasNoEffect(const HeroPower& p) {
+    showPowerMessage(HeroPowerRules::refusalMessage(HeroPowerRules::Outcome::NoEffect, indexOfPower(p)));
+}
+
+void SceneBoard::showPowerMessage(const std::string& text) {
+    lblMessage->setText(text);
+    particles_message->setPosition(450, 320);
+    particles_message->toFront();
+    particles_message->setActive(true);
+    particles_message->setVisible(true);
+    lblMessage->clearActions();
+    lblMessage->toFront();
+    lblMessage->setSize(lblMessage->getPrefWidth(), lblMessage->getPrefHeight());
+    lblMessage->setPosition((1920 - lblMessage->getPrefWidth()) * 0.5f, 330);
+    auto particles = particles_message;
+    lblMessage->addAction(A::sequence(A::alpha(1), A::show(), A::delay(2.5f), A::fadeOut(1.0f), A::hide(),
+                                      A::run([particles] { particles->setVisible(false); })));
+}
+
+// ---- items and cell effects -----------------------------------------------------------------
+
+boards::Hexagon* SceneBoard::getRandomBreakableHexagon() const {
     if (!board) return nullptr;
     std::vector<boards::Hexagon*> cells = board->getNetHexagons();
     // Shuffled with the game's shared generator, so that a seeded run repeats.
@@ -1217,18 +1452,31 @@ boards::Hexagon* SceneBoard::randomBreakableCell() const {
     return nullptr;
 }
 
+bool SceneBoard::atLeastOneBreakableHexagon() const {
+    if (!board) return false;
+    for (boards::Hexagon* cell : board->getNetHexagons())
+        if (cell && board->canBeDestroyedByItem(cell)) return true;
+    return false;
+}
+
 void SceneBoard::useItemRay() {
-    boards::Hexagon* cell = randomBreakableCell();
-    if (!cell || !sfx) return;
+    if (boards::Hexagon* cell = getRandomBreakableHexagon()) useItemRay(*cell);
+}
+
+void SceneBoard::useItemRay(boards::Hexagon& cell) {
+    if (!sfx || !board) return;
     sfx->showRay1(960, 600);
     shakeScreen();
     auto keep = board;
-    sfx->showAnimationRay(0.5f, [keep, cell] { keep->useItem(cell, boards::ItemType::RAY); });
+    boards::Hexagon* target = &cell;
+    sfx->showAnimationRay(0.5f, [keep, target] { keep->useItem(target, boards::ItemType::RAY); });
     if (!boardView) return;
     for (const auto& view : boardView->getCells()) {
         const float x = view->getX(), y = view->getY();
         view->addAction(A::sequence(A::delay(0.3f), A::moveTo(900, 560, 0.1f + 0.1f * random01(), gdx::Interpolation::pow2In),
-                                    A::delay(0.7f), A::moveTo(x, y, 0.5f, gdx::Interpolation::bounceOut)));
+                                    A::delay(0.7f), A::moveTo(x, y, 0.5f, gdx::Interpolation::bounceOut), A::run([this] {
+                                        if (!currentActivePowerRay) restorePowerButton(HeroPowerTable::RAY);
+                                    })));
     }
 }
 
@@ -1239,6 +1487,7 @@ void SceneBoard::useItemBerserk() {
     sfx->showAnimationBerserk(960, 600, [this, keep] {
         keep->useItem(nullptr, boards::ItemType::BERSERK);
         shakeScreen();
+        if (keep == board) restorePowerButton(HeroPowerTable::BERSERK);
     });
     if (!boardView) return;
     for (const auto& view : boardView->getCells()) {
@@ -1250,7 +1499,39 @@ void SceneBoard::useItemBerserk() {
     }
 }
 
+void SceneBoard::useItemScaleStorm() {
+    if (!LocatorGame::getRival() || !sfx) return;
+    auto slash = getActor("imgItemSlash");
+    const float w = slash ? slash->getWidth() : 0;
+    sfx->showItemSlashHorizontal(700, 0.7f);
+    auto keep = board;
+    sfx->showBigExplosion(250, 750, 0.5f, [this, keep] {
+        shakeScreen();
+        if (keep == board) restorePowerButton(HeroPowerTable::FURY_STORM);
+        playSound("boardExplosion");
+    });
+    sfx->showScaleStorm(1930 + w, 720, 240 - w, 720, 0.7f);
+}
+
+void SceneBoard::useItemBomb() {
+    if (boards::Hexagon* cell = getRandomBreakableHexagon()) useItemBomb(*cell);
+}
+
 void SceneBoard::useItemBomb(boards::Hexagon& cell) {
+    if (!sfx || !board) return;
+    auto keep = board;
+    boards::Hexagon* target = &cell;
+    sfx->showTinyExplosion(cell, 1.6f, [keep, target] { keep->useItem(target, boards::ItemType::BOMB); });
+    sfx->showItemSlashHorizontal(cell);
+    sfx->showItemSlashVertical(cell);
+    shakeScreen();
+}
+
+void SceneBoard::useItemBomb2() {
+    if (boards::Hexagon* cell = getRandomBreakableHexagon()) useItemBomb2(*cell);
+}
+
+void SceneBoard::useItemBomb2(boards::Hexagon& cell) {
     if (!sfx || !board) return;
     auto keep = board;
     boards::Hexagon* target = &cell;
@@ -1259,8 +1540,24 @@ void SceneBoard::useItemBomb(boards::Hexagon& cell) {
     playSound("boardBombExplosion");
 }
 
+void SceneBoard::blockBroken(boards::services::IHexagonView& view) {
+    auto* cellView = dynamic_cast<boards::views::HexagonView*>(&view);
+    boards::Hexagon* cell = cellView ? cellView->getModel() : nullptr;
+    if (!cell || !sfx) return;
+    sfx->showBlockReadyToExplode(*cell, 0.3f, 0);
+    auto keep = board;
+    if (gdx::Group* root = getDefaultRoot())
+        root->addAction(A::sequence(A::delay(2.4f), A::run([this, keep, cell] {
+            // A board rebuilt meanwhile has its own cells: the old one's block is gone with it.
+            if (!sfx || keep != board) return;
+            sfx->showTinyExplosion(*cell, 1.0f);
+            sfx->showAnimationHexagonShards(*cell, DARK_GRAY);
+            playSound("boardBlockBroken");
+        })));
+}
+
 void SceneBoard::breakShard() {
-    if (boards::Hexagon* cell = randomBreakableCell()) breakShard(*cell);
+    if (boards::Hexagon* cell = getRandomBreakableHexagon()) breakShard(*cell);
 }
 
 void SceneBoard::breakShard(boards::Hexagon& cell) {
@@ -1568,6 +1865,79 @@ void SceneBoard::previousSubLevel() {
     SceneBoardReset::previousSubLevel();
     resetBoard();
 }
+
+// ---- development aids (the developer keys) ----------------------------------------------------
+
+bool SceneBoard::developerKeysAttached() {
+#ifdef GLIMMER_DEVELOPER
+    return true;
+#else
+    return false;
+#endif
+}
+
+void SceneBoard::forceVictory() {
+    if (!completionRewards) return;
+    completionRewards->compute();
+    completionRewards->setAllowSaving(false);
+    completionCallback->run(std::shared_ptr<boards::services::ICompletionRewards>(completionRewards));
+}
+
+void SceneBoard::forceStalled() { boardStalledCallback->run(std::any()); }
+
+void SceneBoard::debugview() {
+    std::printf("DEBUG\n-------------------------------------\n");
+    std::size_t count = 0;
+    if (gdx::Group* root = getDefaultRoot()) {
+        for (const auto& child : root->getChildren()) std::printf("%s\n", child->getName().c_str());
+        count = root->getChildren().size();
+    }
+    std::printf("%zu\n-------------------------------------\n", count);
+    std::fflush(stdout);
+}
+
+void SceneBoard::zoomIn() {
+    boards::views::HexagonViewDimensions::setWidth(62);
+    boards::views::HexagonView::setCoverDimensions();
+    if (boardView) boardView->center();
+}
+
+void SceneBoard::zoomOut() {
+    boards::views::HexagonViewDimensions::setWidth(40);
+    boards::views::HexagonView::setCoverDimensions();
+    if (boardView) boardView->center();
+}
+
+void SceneBoard::compileBackgrounds() {
+    // The developers' loose background pictures, in the build folder (never in the archive).
+#ifdef GLIMMER_DEV_TEXTURES
+    const std::string folder = GLIMMER_DEV_TEXTURES;
+#else
+    const std::string folder = "dev-textures";
+#endif
+    gdx::Log::info(TAG, "Compile backgrounds----------------------------------");
+    for (int i = 1; i <= Levels::SIZE; ++i) {
+        const std::string name = "bg" + std::to_string(i);
+        tarvox::resources::managers::TextureCompiler::compile(folder + "/" + name, folder, name);
+    }
+    gdx::Log::info(TAG, "End of compile backgrounds----------------------------------");
+}
+
+void SceneBoard::activateFirstTrigger(const std::string& program) {
+    if (!board || !vm) return;
+    for (boards::Hexagon* cell : board->getNetHexagons()) {
+        if (!cell || !cell->getTrigger() || !cell->getTrigger()->getProgram()) continue;
+        if (cell->getTrigger()->getProgram()->getTag() != program) continue;
+        vm->start();
+        vm->evaluate(cell);
+        return;
+    }
+}
+
+void SceneBoard::activateFirstBagOfCoins() { activateFirstTrigger("CHEST"); }
+void SceneBoard::activateFirstBomb() { activateFirstTrigger("BOMB"); }
+void SceneBoard::activateFirstColumnMoveDown() { activateFirstTrigger("COLUMN_DOWN"); }
+void SceneBoard::activateFirstColumnMoveUp() { activateFirstTrigger("COLUMN_UP"); }
 
 // ---- for drivers and tests --------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "glimmerfolds/boards/triggers/TriggerSceneHooks.hpp"
 #include "glimmerfolds/boards/views/ICompletionScene.hpp"
 #include "glimmerfolds/scenes/board/DecorativeZoom.hpp"
+#include "glimmerfolds/scenes/board/HeroPower.hpp"
 #include "glimmerfolds/scenes/extra/SceneContent.hpp"
 #include "tarvox/extra/SimpleCallback.hpp"
 #include "tarvox/extra/TypedCallback.hpp"
@@ -169,7 +170,8 @@ public:
     virtual void shakeScreen();
     virtual void shakeBoardCells();
     virtual void startDecorativeZoom();
-    virtual void debugview() {}
+    // Prints the names of the root's actors (a development aid).
+    virtual void debugview();
 
     // ---- victory, windows, progress -----------------------------------------------------------
     virtual void saveCompletionRewards(boards::views::CompletionRewards& result);
@@ -197,22 +199,35 @@ public:
     virtual void closeAllWindows();
     virtual void hideMessageBoxSmall();
 
-    // ---- hero powers and items (the powers' own widgets come with the hero-power scenes) -------
+    // ---- hero powers and items ----------------------------------------------------------------
+    // The five power buttons of the bottom row, built on every board from the actor list; the
+    // profile's powers show (owned ones active, a just awarded one flying in), the others inactive,
+    // and none at all (nor the book of powers) for a profile that owns no power.
     virtual void buildHeroPowerButtons();
-    virtual void allowClicksOnPowers(bool /*allow*/) {}
-    virtual void enableAllHeroPowers(bool /*enable*/) {}
+    virtual void allowClicksOnPowers(bool allow);
+    virtual void enableAllHeroPowers(bool enable);
     virtual void disableAllHeroPowers() { enableAllHeroPowers(false); }
-    virtual void getAllHeroPowersState() {}
-    virtual void setAllHeroPowersState() {}
+    // Remembers each power's active flag / gives each power its remembered flag back.
+    virtual void getAllHeroPowersState();
+    virtual void setAllHeroPowersState();
     virtual bool levelAcceptsHeroPowers() const { return true; }
-    virtual void useHeroPowerPrescience() {}
-    virtual void useHeroPowerRay() {}
-    virtual void useHeroPowerSilence() {}
-    virtual void useHeroPowerBerserk() {}
-    virtual void useHeroPowerFuryStorm() {}
+    // Plain boards take Prescience, Ray and Berserk; Chains and Fury Storm need a rival.
+    virtual bool levelAcceptsPower(const HeroPower& power) const;
+    // The cost is covered by the profile's coins plus the coins of this board.
+    virtual bool canUsePower(const HeroPower& power) const;
+    // While the level introduction or the zoom runs, and while the power's button is inactive.
+    virtual bool temporarilyForbidden(const HeroPower& power) const;
+    // The powers' effects (a click pays first, through the power's callback).
+    virtual void useHeroPowerPrescience();
+    virtual void useHeroPowerRay();
+    virtual void useHeroPowerSilence();
+    virtual void useHeroPowerBerserk();
+    virtual void useHeroPowerFuryStorm();
+    // The items' effects: a ray on a random breakable cell, the berserk over the whole board, the
+    // scale storm against the rival (nothing without one), the silence (battle boards).
     virtual void useItemRay();
     virtual void useItemBerserk();
-    virtual void useItemScaleStorm() {}
+    virtual void useItemScaleStorm();
     virtual void useItemSilence() {}
     virtual void breakShard();
     virtual void breakShard(boards::Hexagon& cell);
@@ -223,10 +238,17 @@ public:
     virtual void showRivalAttackDestroySlayer(boards::Hexagon& cell);
     virtual void showRivalAttackInvisible(boards::Hexagon& cell);
     virtual void showAwardGold(boards::Hexagon& cell);
-    virtual void forceVictory() {}
+    // The victory sequence with the board's result computed but not saved (a development aid).
+    virtual void forceVictory();
 
     // ---- for drivers and tests --------------------------------------------------------------
     bool isAcceptingPresses() const;
+    // The power widget of that index (0 Prescience .. 4 Fury Storm), or null before a build.
+    HeroPower* getHeroPower(int index) const;
+    // The developer keys' listener (made with the scene; attached only in developer builds).
+    const std::shared_ptr<gdx::EventListener>& getControlListener() const { return controlListener; }
+    // Whether this build attaches the developer keys (the CMake option GLIMMER_DEVELOPER).
+    static bool developerKeysAttached();
     // The board was won (its result is recorded) / the controller reported it stalled.
     bool isWon() const { return achievedCompletionRewards != nullptr; }
     bool isStalled() const { return stalledReported; }
@@ -291,8 +313,41 @@ protected:
     void applyCellWidth(float width);
     void startThunder();
     void floatLabel(KORVEL2::actors::widgets::QEVLabel& label, const std::string& text, float x, float y);
-    boards::Hexagon* randomBreakableCell() const;
+    friend class BoardDeveloperKeys;
+    // Hero powers: what the profile and the level make of each button.
+    void updateHeroPowerButtons();
+    // Ray and Berserk with no cell they could destroy.
+    bool powerWouldHaveNoEffect(const HeroPower& power) const;
+    // A click on a power: the rules, then payment and the power's effect.
+    void usePower(int index);
+    // A power whose effect has ended goes back to what its ownership and the level give it.
+    void restorePowerButton(int index);
+    HeroPower* power(int index) const;
+    int indexOfPower(const HeroPower& power) const;
+    bool& currentActivePower(int index);
+    void showMessagePowerUnavailable(const HeroPower& power);
+    void showMessagePowerHasNoEffect(const HeroPower& power);
+    void showPowerMessage(const std::string& text);
+    // Items and cell effects.
+    void useItemRay(boards::Hexagon& cell);
+    void useItemBomb();
     void useItemBomb(boards::Hexagon& cell);
+    void useItemBomb2();
+    void useItemBomb2(boards::Hexagon& cell);
+    void destroyHexagon(boards::Hexagon& cell) { breakShard(cell); }
+    void blockBroken(boards::services::IHexagonView& view);
+    boards::Hexagon* getRandomBreakableHexagon() const;
+    bool atLeastOneBreakableHexagon() const;
+    // Development aids (the developer keys).
+    void forceStalled();
+    void zoomIn();
+    void zoomOut();
+    void compileBackgrounds();
+    void activateFirstBagOfCoins();
+    void activateFirstBomb();
+    void activateFirstColumnMoveDown();
+    void activateFirstColumnMoveUp();
+    void activateFirstTrigger(const std::string& program);
     void runCompletion(const std::any& data);
     void runStalled();
     void pressedCompletionOk();
@@ -352,8 +407,16 @@ protected:
     // Level introduction
     std::shared_ptr<KORVEL2::actors::widgets::QEVImage> imgDragonHead1, imgDragonHead2;
     std::shared_ptr<KORVEL2::actors::widgets::QEVParticles> particlesFlameChamber, particlesDragonFlameMouth;
-    // Hero powers (their widgets come with the hero-power scenes)
+    // Hero powers
     std::shared_ptr<gdx::Group> groupPowers;
+    std::unique_ptr<HeroPower> powerPrescience, powerRay, powerSilence, powerBerserk, powerFuryStorm;
+    bool currentActivePowerPrescience = false, currentActivePowerRay = false, currentActivePowerSilence = false,
+         currentActivePowerBerserk = false, currentActivePowerFuryStorm = false;
+    // Seconds after the build at which a just awarded power flies in (battle boards wait longer).
+    float powerAssignmentDelay = 3.0f;
+    std::shared_ptr<KORVEL2::actors::widgets::QEVParticles> heroPowerPrescience, heroPowerSilence,
+        heroPowerSilenceBreak;
+    std::shared_ptr<KORVEL2::actors::widgets::QEVImage> imgChainLeft, imgChainRight;
 
     // Overlay
     std::shared_ptr<extra::OverlayActor> windowBackgroundActor;
@@ -378,6 +441,8 @@ protected:
     tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr awardGoldCallback;
     tarvox::extra::TypedCallback<boards::services::IHexagonView*>::Ptr blockBrokenCallback;
     tarvox::extra::SimpleCallbackPtr hexagonDestroyedByItemCallback, itemUsedCallback;
+    tarvox::extra::SimpleCallbackPtr powerNewChainCallback, powerRayCallback, powerSilenceCallback, powerBerserkCallback,
+        powerDirectHitCallback;
 
     // Button listeners (made once)
     std::shared_ptr<gdx::EventListener> btnOKCompletionListener, btnOKStalledListener, btnCancelStalledListener,
@@ -385,6 +450,8 @@ protected:
         btnOKConfirmResetNoListener, btnOKConfirmLevelSelectionYesListener, btnOKConfirmLevelSelectionNoListener,
         btnCloseWinPowerInfoListener, btnExitLevelListener, btnResetLevelListener, btnGotoLevelSelectionListener,
         btnMagilogListener;
+    // The developer keys (BoardDeveloperKeys), attached to the stage only in developer builds.
+    std::shared_ptr<gdx::EventListener> controlListener;
 
     std::unique_ptr<extra::SceneContent> content;
     std::string leaveReason;
