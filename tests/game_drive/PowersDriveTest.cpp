@@ -1,0 +1,126 @@
+// The hero powers and the tutorial question in the running game, driven as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "GameDriver.hpp"
+#include "Script.hpp"
+#include "ScriptRunner.hpp"
+#include "glimmerfolds/User.hpp"
+#include "tarvox/app/GameHub.hpp"
+
+namespace {
+
+drive::DriveOptions options(const std::string& profile, const std::string& scene) {
+    drive::DriveOptions o;
+    o.profile = profile;
+    o.scene = scene;
+    o.hidden = true;
+    o.width = 480;
+    o.height = 300;
+    return o;
+}
+
+bool seen(const drive::GameDriver& game, const std::string& scene) {
+    const auto& s = game.scenesSeen();
+    return std::find(s.begin(), s.end(), scene) != s.end();
+}
+
+// Whether the game opened the scene, or asked for it while it is not built yet (the scene manager
+// then has no folder for it). Any other error line fails the test.
+bool reached(drive::GameDriver& game, const std::string& scene) {
+    bool asked = false;
+    for (const std::string& e : game.takeErrors()) {
+        if (e.find("for scene " + scene) != std::string::npos || e.find("Scene " + scene + " cannot be shown") != std::string::npos)
+            asked = true;
+        else
+            ADD_FAILURE() << e;
+    }
+    return asked || seen(game, scene);
+}
+
+int runScript(drive::GameDriver& game, const std::string& text, std::string* failure) {
+    std::string error;
+    auto commands = drive::Script::parse(text, &error);
+    if (!commands) {
+        *failure = error;
+        return drive::ScriptRunner::USAGE;
+    }
+    drive::ScriptRunner::Settings settings;
+    settings.failOnError = true;
+    drive::ScriptRunner runner(game, settings);
+    const int status = runner.run(*commands);
+    *failure = runner.failure();
+    return status;
+}
+
+TEST(PowersDrive, PrescienceRayAndBerserkOnABoardCostWhatTheCoinsShowDrop) {
+    drive::DriveOptions o = options("Ann@1-3", "SceneBoardReset");
+    o.sets.emplace_back("coins", "5000");
+    o.sets.emplace_back("heroPowersState", "1,1,1,1,1");
+    drive::GameDriver game(o);
+    ASSERT_TRUE(game.start()) << game.error();
+    // Board 1-3 holds three red scales; the ray takes them, so three more are placed before the
+    // berserk (three scales of the offered set, which form no chain).
+    std::string failure;
+    const int status = runScript(game, R"(
+until-scene SceneBoard1 60
+wait 3
+expect-visible groupPowers
+expect-visible btnMagilog
+expect-text lblCoinsTopBar x 5000
+click btnPowerNewChain
+wait 0.5
+expect-text lblCoinsTopBar x 4800
+expect-visible btnPowerNewChain
+click btnPowerRay
+wait 0.2
+expect-hidden btnPowerRay
+wait 3
+expect-text lblCoinsTopBar x 4100
+expect-visible btnPowerRay
+cell 0 0
+wait 1
+cell 1 1
+wait 1
+cell 2 0
+wait 2
+click btnPowerBerserk
+wait 4
+expect-text lblCoinsTopBar x 2600
+expect-visible btnPowerBerserk
+expect-drawn
+)",
+                                 &failure);
+    EXPECT_EQ(status, drive::ScriptRunner::OK) << failure;
+    ASSERT_TRUE(game.activeUser());
+    EXPECT_EQ(game.activeUser()->getCoins(), 5000) << "the board's spending is settled only when it is won";
+}
+
+TEST(PowersDrive, ANewPlayerIsAskedAboutTheTutorialsAndEachAnswerLeadsOn) {
+    struct Answer {
+        const char* actor;
+        const char* scene;
+    };
+    for (const Answer& answer : {Answer{"btnMode1", "SceneBoardTutorial1_1"}, Answer{"btnMode2", "SceneModeSelect"}}) {
+        SCOPED_TRACE(answer.actor);
+        drive::GameDriver game(options("Ann", "SceneMap"));
+        ASSERT_TRUE(game.start()) << game.error();
+        ASSERT_TRUE(game.activeUser());
+        ASSERT_EQ(game.activeUser()->getSavedWhere(), "") << "a new player has no place to resume";
+        ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneMap" && !game.inTransition(); }, 30));
+        // Choosing the new profile: the game opens the first scene of a new player.
+        game.hub().playAsUser("Ann");
+        ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneAskTutorial" && !game.inTransition(); }, 30));
+        game.wait(0.5);
+        EXPECT_FALSE(game.lastFrameIsFlat());
+        EXPECT_EQ(game.findActor("btnQuit") && drive::GameDriver::isShown(*game.findActor("btnQuit")), false);
+        for (const std::string& e : game.takeErrors()) ADD_FAILURE() << e;
+        ASSERT_TRUE(game.click(answer.actor).ok);
+        game.wait(2.0);
+        EXPECT_TRUE(reached(game, answer.scene)) << answer.actor << " leads to " << answer.scene;
+    }
+}
+
+}  // namespace
