@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "SceneTestSupport.hpp"
+#include "gdx/scenes/scene2d/Stage.hpp"
 #include "gdx/scenes/scene2d/actions/Actions.hpp"
+#include "gdx/scenes/scene2d/utils/ClickListener.hpp"
 
 using namespace gdx;
 using scenetest::makeActor;
@@ -71,6 +73,31 @@ TEST(GroupTree, ChildrenOutliveTheirGroupWithoutADanglingParent) {
     }
     EXPECT_EQ(child->getParent(), nullptr);
     EXPECT_EQ(child->getZIndex(), -1);
+}
+
+TEST(GroupTree, ActorsThatTheirOwnActionsAndListenersHoldGoWithTheirStage) {
+    std::weak_ptr<Actor> looped, listened, outside;
+    auto kept = makeActor("kept", 0, 0, 1, 1);
+    {
+        gdx::Stage stage(nullptr);
+        auto group = makeGroup("g", 0, 0, 10, 10);
+        auto self = makeActor("self", 0, 0, 1, 1);
+        auto heard = makeActor("heard", 0, 0, 1, 1);
+        // A sequence that ends by working on its own actor, and a listener that holds its actor.
+        self->addAction(gdx::Actions::sequence(gdx::Actions::delay(1), gdx::Actions::run([self] { self->setVisible(false); })));
+        heard->addListener(gdx::ClickListener::onClicked([heard](gdx::InputEvent&, float, float) { heard->toFront(); }));
+        group->addActor(self);
+        group->addActor(heard);
+        stage.addActor(group);
+        stage.addActor(kept);
+        looped = self;
+        listened = heard;
+        outside = group;
+    }
+    EXPECT_TRUE(looped.expired());
+    EXPECT_TRUE(listened.expired());
+    EXPECT_TRUE(outside.expired());
+    EXPECT_EQ(kept->getStage(), nullptr) << "an actor held elsewhere stays, off the stage";
 }
 
 TEST(GroupTree, InsertionPositions) {

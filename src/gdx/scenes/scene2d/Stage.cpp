@@ -39,12 +39,29 @@ void Stage::init() {
     if (w > 0 && h > 0) viewport_->update(w, h, true);
 }
 
+namespace {
+// Actions and listeners often hold their own actor (a sequence that ends by running code on it);
+// with shared ownership that is a cycle no one would ever break once the stage is gone.
+void dropActionsAndListeners(Actor& actor) {
+    actor.clearActions();
+    actor.clearListeners();
+    if (auto* group = dynamic_cast<Group*>(&actor)) {
+        const std::vector<std::shared_ptr<Actor>> children = group->getChildren();
+        for (const auto& child : children) dropActionsAndListeners(*child);
+    }
+}
+}  // namespace
+
 Stage::~Stage() {
-    // No events now: just let go of everything that points at this stage.
+    // No events now: just let go of everything that points at this stage, and of the actions and
+    // listeners of every actor on it.
     touchFocuses_.edit().clear();
     keyboardFocus_.reset();
     scrollFocus_.reset();
-    if (root_) root_->setStage(nullptr);
+    if (root_) {
+        dropActionsAndListeners(*root_);
+        root_->setStage(nullptr);
+    }
 }
 
 void Stage::draw() {

@@ -35,6 +35,8 @@ public:
     Stage(std::shared_ptr<Viewport> viewport, Batch& batch);
     // A batch of the stage's own, released by dispose().
     Stage(std::shared_ptr<Viewport> viewport, std::unique_ptr<Batch> batch);
+    // Drops the actions and listeners of every actor on it (they often hold their own actors), then
+    // lets go of the tree; actors held elsewhere stay, off the stage.
     ~Stage() override;
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
