@@ -21,6 +21,7 @@
 #include "gdx/core/GameClock.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/core/MathUtils.hpp"
+#include "gdx/graphics/GLProfiler.hpp"
 #include "gdx/graphics/SpriteBatch.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
 #include "gdx/scenes/scene2d/Stage.hpp"
@@ -151,10 +152,12 @@ int main() {
     for (int i = 0; i < 240; ++i) frame(i);
 
     const int frames = 300;
+    // Counted as glimmer-drive's --stats counts them: every GL draw call of the frame.
     long long renderCalls = 0;
     for (int i = 0; i < frames; ++i) {
+        gdx::GLProfiler::reset();
         frame(i);
-        renderCalls += hub.batch->renderCalls;
+        renderCalls += gdx::GLProfiler::drawCalls();
     }
     std::printf("board_scene_size: %dx%d (%zu cells)\n", scene->getBoard()->getRows(), scene->getBoard()->getCols(),
                 cells.size());
