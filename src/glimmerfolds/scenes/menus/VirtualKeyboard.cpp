@@ -9,6 +9,7 @@
 #include "gdx/core/Utf8.hpp"
 #include "gdx/scenes/scene2d/actions/Actions.hpp"
 #include "gdx/scenes/scene2d/ui/Table.hpp"
+#include "gdx/scenes/scene2d/ui/TextButton.hpp"
 #include "gdx/scenes/scene2d/utils/ClickListener.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 
@@ -20,8 +21,15 @@ constexpr float ROWS_X = 972, ROWS_Y = 245;
 constexpr float KEY_SPACE_LEFT = 15, ROW_SPACE_ABOVE = 8;
 constexpr float DELETE_KEY_RIGHT_OF_BACKGROUND = 230, CASE_KEY_X = 460, WIDE_KEYS_Y = 35;
 
+// A key: a copy of the template whose letter keeps its colour when the key is hovered or pressed
+// (the key cap itself lights up).
 std::shared_ptr<VirtualKeyboard::TextButton> copyOf(VirtualKeyboard::TextButton& model, gdx::Group& into) {
-    return std::dynamic_pointer_cast<VirtualKeyboard::TextButton>(model.cloneWidget(into));
+    auto key = std::dynamic_pointer_cast<VirtualKeyboard::TextButton>(model.cloneWidget(into));
+    gdx::TextButton::TextButtonStyle style = key->getStyle();
+    style.overFontColor = style.fontColor;
+    style.downFontColor = style.fontColor;
+    key->setStyle(style);
+    return key;
 }
 
 std::shared_ptr<gdx::EventListener> onClick(std::function<void()> what) {
