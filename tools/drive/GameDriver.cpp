@@ -444,10 +444,12 @@ std::vector<gdx::Actor*> GameDriver::pressableActors() const {
 
 void GameDriver::queue(const SDL_Event& event) { pending_.push_back(event); }
 
+Uint32 GameDriver::windowId() const { return app_ && app_->getWindow() ? SDL_GetWindowID(app_->getWindow()) : 0; }
+
 void GameDriver::queueMouse(Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
-    const Uint32 window = app_ && app_->getWindow() ? SDL_GetWindowID(app_->getWindow()) : 0;
+    const Uint32 window = windowId();
     if (type == SDL_MOUSEMOTION) {
         e.motion.windowID = window;
         e.motion.x = x;
@@ -467,16 +469,23 @@ void GameDriver::queueMouse(Uint32 type, int x, int y) {
     queue(e);
 }
 
+GameDriver::Outcome GameDriver::reachable(const gdx::Actor& actor, int& x, int& y, const char* what) const {
+    if (!running_) return Outcome::fail("the game has ended");
+    const std::string name = describe(&actor);
+    if (!isShown(actor)) return Outcome::fail(name + " is not shown");
+    windowPointOf(actor, x, y);
+    const gdx::Actor* hit = actorAtWindowPoint(x, y);
+    if (hit == nullptr || !(hit == &actor || hit->isDescendantOf(&actor)))
+        return Outcome::fail(std::string(what) + " " + name + " would land on " + describe(hit));
+    return {};
+}
+
 GameDriver::Outcome GameDriver::hover(const std::string& actorName) {
     if (!running_) return Outcome::fail("the game has ended");
     gdx::Actor* actor = findActor(actorName);
     if (actor == nullptr) return Outcome::fail("no actor " + actorName + " in " + drawnScene_);
-    if (!isShown(*actor)) return Outcome::fail(actorName + " is not shown");
     int x = 0, y = 0;
-    windowPointOf(*actor, x, y);
-    const gdx::Actor* hit = actorAtWindowPoint(x, y);
-    if (hit == nullptr || !(hit == actor || hit->isDescendantOf(actor)))
-        return Outcome::fail("the pointer over " + actorName + " would be over " + describe(hit));
+    if (Outcome o = reachable(*actor, x, y, "the pointer over"); !o.ok) return o;
     queueMouse(SDL_MOUSEMOTION, x, y);
     step();
     return {};
@@ -490,14 +499,8 @@ GameDriver::Outcome GameDriver::click(const std::string& actorName) {
 }
 
 GameDriver::Outcome GameDriver::click(gdx::Actor& actor) {
-    if (!running_) return Outcome::fail("the game has ended");
-    const std::string name = describe(&actor);
-    if (!isShown(actor)) return Outcome::fail(name + " is not shown");
     int x = 0, y = 0;
-    windowPointOf(actor, x, y);
-    const gdx::Actor* hit = actorAtWindowPoint(x, y);
-    if (hit == nullptr || !(hit == &actor || hit->isDescendantOf(&actor)))
-        return Outcome::fail("a press on " + name + " would land on " + describe(hit));
+    if (Outcome o = reachable(actor, x, y, "a press on"); !o.ok) return o;
     // A press that ends the game (a quit button) was still made.
     queueMouse(SDL_MOUSEMOTION, x, y);
     if (!step()) return {};
@@ -523,7 +526,7 @@ GameDriver::Outcome GameDriver::key(const std::string& keyName) {
     const SDL_Keycode sym = keyFromName(keyName);
     if (sym == SDLK_UNKNOWN) return Outcome::fail("no key named " + keyName);
     if (!running_) return Outcome::fail("the game has ended");
-    const Uint32 window = app_ && app_->getWindow() ? SDL_GetWindowID(app_->getWindow()) : 0;
+    const Uint32 window = windowId();
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.windowID = window;
@@ -548,7 +551,7 @@ GameDriver::Outcome GameDriver::key(const std::string& keyName) {
 }
 
 void GameDriver::type(const std::string& text) {
-    const Uint32 window = app_ && app_->getWindow() ? SDL_GetWindowID(app_->getWindow()) : 0;
+    const Uint32 window = windowId();
     for (std::size_t i = 0; i < text.size();) {
         std::size_t len = 1;
         const auto c = static_cast<unsigned char>(text[i]);
@@ -570,7 +573,7 @@ void GameDriver::requestClose() {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_CLOSE;
-    e.window.windowID = app_ && app_->getWindow() ? SDL_GetWindowID(app_->getWindow()) : 0;
+    e.window.windowID = windowId();
     queue(e);
     step();
 }

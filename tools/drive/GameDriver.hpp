@@ -166,6 +166,9 @@ private:
     class DriveGame;
     class DriveApplication;
 
+    // Why a press or the pointer at the actor's centre would not reach it (and where that is).
+    Outcome reachable(const gdx::Actor& actor, int& x, int& y, const char* what) const;
+    Uint32 windowId() const;
     void queue(const SDL_Event& event);
     void queueMouse(Uint32 type, int x, int y);
     void noteDrawnScene();
