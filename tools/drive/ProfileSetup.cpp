@@ -26,16 +26,16 @@ constexpr int WINS_PER_CHALLENGE = 5;
 
 }  // namespace
 
-std::optional<ProfileSetup::Spec> ProfileSetup::parse(const std::string& text, std::string* error) {
-    const auto fail = [&](const std::string& why) -> std::optional<Spec> {
+std::optional<ProfileSetup::Wanted> ProfileSetup::parse(const std::string& text, std::string* error) {
+    const auto fail = [&](const std::string& why) -> std::optional<Wanted> {
         if (error) *error = "--profile " + text + ": " + why;
         return std::nullopt;
     };
-    Spec spec;
+    Wanted wanted;
     const std::size_t at = text.find('@');
-    spec.name = text.substr(0, at);
-    if (spec.name.empty()) return fail("the profile needs a name");
-    if (at == std::string::npos) return spec;
+    wanted.name = text.substr(0, at);
+    if (wanted.name.empty()) return fail("the profile needs a name");
+    if (at == std::string::npos) return wanted;
     const std::string position = text.substr(at + 1);
     const std::size_t dash = position.find('-');
     if (dash == std::string::npos) return fail("the position is LEVEL-BOARD, as 1-3");
@@ -44,9 +44,9 @@ std::optional<ProfileSetup::Spec> ProfileSetup::parse(const std::string& text, s
     if (!level || !board) return fail("the position is LEVEL-BOARD, as 1-3");
     if (!glimmerfolds::Levels::inRange(*level, *board))
         return fail("the campaign has no board " + position);
-    spec.level = *level;
-    spec.board = *board;
-    return spec;
+    wanted.level = *level;
+    wanted.board = *board;
+    return wanted;
 }
 
 void ProfileSetup::placeAt(glimmerfolds::User& user, int level, int board) {
@@ -78,12 +78,12 @@ void ProfileSetup::placeAt(glimmerfolds::User& user, int level, int board) {
 
 bool ProfileSetup::apply(tarvox::app::users::IUserManager& users, const std::string& profile,
                          const std::vector<std::pair<std::string, std::string>>& sets, std::string* error) {
-    std::optional<Spec> spec;
+    std::optional<Wanted> wanted;
     if (!profile.empty()) {
-        spec = parse(profile, error);
-        if (!spec) return false;
-        if (users.findUser(spec->name) < 0) users.createPlayer(spec->name);
-        users.setActiveUser(spec->name);
+        wanted = parse(profile, error);
+        if (!wanted) return false;
+        if (users.findUser(wanted->name) < 0) users.createPlayer(wanted->name);
+        users.setActiveUser(wanted->name);
     }
     auto active = std::dynamic_pointer_cast<glimmerfolds::User>(users.getActiveUser());
     if (!active) {
@@ -92,7 +92,7 @@ bool ProfileSetup::apply(tarvox::app::users::IUserManager& users, const std::str
         return false;
     }
     glimmerfolds::User staged = *active;
-    if (spec && spec->level > 0) placeAt(staged, spec->level, spec->board);
+    if (wanted && wanted->level > 0) placeAt(staged, wanted->level, wanted->board);
     for (const auto& [field, value] : sets)
         if (!ProfileFields::set(staged, field, value, error)) return false;
     *active = staged;

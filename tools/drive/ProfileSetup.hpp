@@ -18,7 +18,7 @@ namespace drive {
 
 class ProfileSetup {
 public:
-    struct Spec {
+    struct Wanted {
         std::string name;
         int level = 0;  // 1-based campaign position; 0 when none was given
         int board = 0;
@@ -26,7 +26,7 @@ public:
 
     // "NAME" or "NAME@LEVEL-BOARD" with the position inside the campaign table; nullopt with the
     // reason otherwise.
-    static std::optional<Spec> parse(const std::string& text, std::string* error);
+    static std::optional<Wanted> parse(const std::string& text, std::string* error);
 
     // Puts the profile at the 1-based campaign position as a player who got there has it: every
     // earlier board won (each earlier realm cleared, this realm's earlier boards won), the

@@ -51,7 +51,7 @@ TEST(ProfileFieldsByName, UnknownFieldsAndWrongKindsAreRefusedAndChangeNothing) 
     }
 }
 
-TEST(ProfilePosition, SpecsAreReadOrRefused) {
+TEST(ProfilePosition, NamesAndPositionsAreReadOrRefused) {
     std::string why;
     const auto plain = ProfileSetup::parse("Ann", &why);
     ASSERT_TRUE(plain);
