@@ -5,29 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "glimmerfolds/boards/battles/IBattle.hpp"
+
 namespace glimmerfolds::boards::battles {
 
 // The story battles: the boss and mini-boss boards of the campaign, the tutorial battles and the
 // final battle (_1 to _16), plus NONE. Each row fixes the battle board's size, the rival's
 // portrait, name and message texts, its energy, attack rhythm and weighted attacks.
-class Battle {
+class Battle final : public IBattle {
 public:
-    // One weighted attack of a rival. `attack` names the attack kind ("PLACE_SCALE",
-    // "SET_INVISIBLE", "SET_INVISIBLE_NON_ACCUMULATIVE", "POTION", "DESTROY", "DESTROY_SLAYER",
-    // "DESTROY_BERSERK"); `probability` is cumulative (the last entry of a row holds 100), `percent`
-    // is the entry's own share as the table gives it.
-    struct AttackEntry {
-        std::string_view attack;
-        int count;
-        int probability;
-        int percent;
-    };
-
-    // The six text lists a rival speaks from, in the order a rival takes them.
-    struct Messages {
-        std::vector<std::string> attack, welcome, hit, defeated, stalled, energyRecovered;
-    };
-
     static constexpr int SIZE = 17;
 
     static const std::array<Battle, SIZE>& VALUES();
@@ -56,31 +42,24 @@ public:
     static const Battle& _16() { return VALUES()[15]; }
     static const Battle& NONE() { return VALUES()[16]; }
 
-    const std::vector<AttackEntry>& getAttacks() const { return attacks; }
-    const std::string& getBigAvatar() const { return bigAvatar; }
-    int getCols() const { return cols; }
-    int getMaxAttackLimiter() const { return maxAttackLimiter; }
-    int getMaxRivalEnergy() const { return maxRivalEnergy; }
+    const std::vector<AttackEntry>& getAttacks() const override { return attacks; }
+    const std::string& getBigAvatar() const override { return bigAvatar; }
+    int getCols() const override { return cols; }
+    int getMaxAttackLimiter() const override { return maxAttackLimiter; }
+    int getMaxRivalEnergy() const override { return maxRivalEnergy; }
     // First text ids of the attack, welcome, hit and defeated texts; empty for NONE.
-    const std::vector<int>& getMessages() const { return messages; }
-    int getNameIndex() const { return nameIndex; }
-    int getRows() const { return rows; }
+    const std::vector<int>& getMessages() const override { return messages; }
+    int getNameIndex() const override { return nameIndex; }
+    int getRows() const override { return rows; }
     // The picture shown when the rival is unlocked; the final battle shows the first battle's.
-    const std::string& getUnlockAvatar() const;
+    const std::string& getUnlockAvatar() const override;
 
     // The rival's texts: list i (0 to 3) holds the texts from messages[i] up to messages[i + 1],
     // the defeated list the text of messages[3] alone; the stalled texts are 300 and 301, the
     // energy-recovered text 302. A missing id contributes "<NO-ID>".
-    Messages getMessageLists() const { return buildMessages(messages); }
-    // Hands the six lists to a rival's setupMessages(attack, welcome, hit, defeated, stalled,
-    // energyRecovered).
-    template <typename Rival>
-    void setupMessages(Rival& rival) const {
-        Messages m = getMessageLists();
-        rival.setupMessages(m.attack, m.welcome, m.hit, m.defeated, m.stalled, m.energyRecovered);
-    }
+    Messages getMessageLists() const override { return buildMessages(messages); }
 
-    const std::string& name() const { return constantName; }
+    const std::string& name() const override { return constantName; }
     int ordinal() const { return ordinalValue; }
 
     Battle(const Battle&) = delete;

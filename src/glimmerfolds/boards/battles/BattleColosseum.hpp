@@ -11,10 +11,8 @@ namespace glimmerfolds::boards::battles {
 
 // The eighteen opponents of the colosseum in ladder order (Sobeek first, DarkMentor last), plus
 // NONE. Rows have the same fields as the story battles.
-class BattleColosseum {
+class BattleColosseum final : public IBattle {
 public:
-    using AttackEntry = Battle::AttackEntry;
-    using Messages = Battle::Messages;
 
     static constexpr int SIZE = 19;
 
@@ -46,25 +44,20 @@ public:
     static const BattleColosseum& DarkMentor() { return VALUES()[17]; }
     static const BattleColosseum& NONE() { return VALUES()[18]; }
 
-    const std::vector<AttackEntry>& getAttacks() const { return attacks; }
-    const std::string& getBigAvatar() const { return bigAvatar; }
-    int getCols() const { return cols; }
-    int getMaxAttackLimiter() const { return maxAttackLimiter; }
-    int getMaxRivalEnergy() const { return maxRivalEnergy; }
-    const std::vector<int>& getMessages() const { return messages; }
-    int getNameIndex() const { return nameIndex; }
-    int getRows() const { return rows; }
-    const std::string& getUnlockAvatar() const { return bigAvatar; }
+    const std::vector<AttackEntry>& getAttacks() const override { return attacks; }
+    const std::string& getBigAvatar() const override { return bigAvatar; }
+    int getCols() const override { return cols; }
+    int getMaxAttackLimiter() const override { return maxAttackLimiter; }
+    int getMaxRivalEnergy() const override { return maxRivalEnergy; }
+    const std::vector<int>& getMessages() const override { return messages; }
+    int getNameIndex() const override { return nameIndex; }
+    int getRows() const override { return rows; }
+    const std::string& getUnlockAvatar() const override { return bigAvatar; }
 
     // As Battle::getMessageLists.
-    Messages getMessageLists() const { return Battle::buildMessages(messages); }
-    template <typename Rival>
-    void setupMessages(Rival& rival) const {
-        Messages m = getMessageLists();
-        rival.setupMessages(m.attack, m.welcome, m.hit, m.defeated, m.stalled, m.energyRecovered);
-    }
+    Messages getMessageLists() const override { return Battle::buildMessages(messages); }
 
-    const std::string& name() const { return constantName; }
+    const std::string& name() const override { return constantName; }
     int ordinal() const { return ordinalValue; }
 
     BattleColosseum(const BattleColosseum&) = delete;
