@@ -18,6 +18,7 @@ const RecipeTable& recipes() {
         addStoryRecipes(t);
         addChallengeRecipes(t);
         addPowerRecipes(t);
+        addBattleRecipes(t);
         return t;
     }();
     return table;

@@ -27,6 +27,7 @@ void addPeopleRecipes(RecipeTable& table); // figure, dragon: the campaign's cha
 void addStoryRecipes(RecipeTable& table);  // storybg, framebar: the story's and cut-scenes' scenery
 void addChallengeRecipes(RecipeTable& table);  // the mini-games: fruit, cards, coins, lettering, ...
 void addPowerRecipes(RecipeTable& table);  // heropower, powerchain, awardbackdrop, choice: hero powers and their screens
+void addBattleRecipes(RecipeTable& table);  // battleportrait, emptycircle, nameplate, energybar, vsletter, ...
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
