@@ -19,6 +19,9 @@ are drawn by tools/artgen/manifests/loose/particles/boardscene.art.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # nothing to leave beside the script
+import battle  # the battles' actors and effects (tools/boardscenes/battle.py)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 W = "com.mossgate.KORVEL2.actors.widgets."
 REALMS = 10
@@ -417,7 +420,7 @@ def windows():
 def template(realm):
     return (background(realm) + decorations() + board_frame() + goal_bar() + effect_prototypes() +
             rewards_and_messages() + top_bar() + bottom_buttons() + hero_powers() + level_intro() + victory() +
-            windows())
+            battle.actors(sys.modules[__name__]) + windows() + battle.windows(sys.modules[__name__]))
 
 
 def particle_names(actors):
@@ -465,7 +468,7 @@ def properties(realm, actors):
         return "[" + ",".join(items) + "]"
 
     return ("{atlases:" + names(["board", "battle", f"bg{realm}"]) + ",fonts:" + names(FONTS) +
-            ",skins:[uiskin],particles:" + names(particle_names(actors)) + ",sounds:" + names(SOUNDS) +
+            ",skins:[uiskin],particles:" + names(particle_names(actors)) + ",sounds:" + names(SOUNDS + battle.SOUNDS) +
             ",musics:" + names(MUSICS) + ",stages:[{name:default}],viewportWidth:1920,viewportHeight:1200," +
             "viewportType:{class:com.mossgate.tarvox.app.scenes.ViewportType,value:FIT}}")
 
@@ -705,7 +708,11 @@ def outputs():
         folder = f"assets/scenes/SceneBoard{realm}"
         files[f"{folder}/default.actors"] = actor_list(actors)
         files[f"{folder}/properties"] = properties(realm, actors)
-    for name, text in EFFECTS.items():
+    # The final battle is fought in the last realm.
+    final = template(REALMS)
+    files["assets/scenes/SceneBoardBattleFinal/default.actors"] = actor_list(final)
+    files["assets/scenes/SceneBoardBattleFinal/properties"] = properties(REALMS, final)
+    for name, text in {**EFFECTS, **battle.effects(sys.modules[__name__])}.items():
         files[f"assets/particles/{name}.fx"] = text
     return files
 
