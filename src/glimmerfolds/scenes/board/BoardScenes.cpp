@@ -3,6 +3,7 @@
 #include "glimmerfolds/scenes/board/SceneAskTutorial.hpp"
 #include "glimmerfolds/scenes/board/SceneAwardPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardBattle.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -14,6 +15,7 @@ void registerBoardScenes(std::string_view package) {
     SceneRegistry::add<board::SceneBoardReset>(package, "SceneBoardReset");
     SceneRegistry::add<board::SceneAwardPower>(package, "SceneAwardPower");
     SceneRegistry::add<board::SceneAskTutorial>(package, "SceneAskTutorial");
+    SceneRegistry::add<board::SceneBoardBattle>(package, "SceneBoardBattle");
 }
 
 }  // namespace glimmerfolds::scenes
