@@ -4,6 +4,10 @@
 #include "glimmerfolds/scenes/board/SceneAwardPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattle.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardBattleFinal.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardBattleTutorial1.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardBattleTutorial10.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardBattleTutorial2.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -16,6 +20,10 @@ void registerBoardScenes(std::string_view package) {
     SceneRegistry::add<board::SceneAwardPower>(package, "SceneAwardPower");
     SceneRegistry::add<board::SceneAskTutorial>(package, "SceneAskTutorial");
     SceneRegistry::add<board::SceneBoardBattle>(package, "SceneBoardBattle");
+    SceneRegistry::add<board::SceneBoardBattleTutorial1>(package, "SceneBoardBattleTutorial1");
+    SceneRegistry::add<board::SceneBoardBattleTutorial2>(package, "SceneBoardBattleTutorial2");
+    SceneRegistry::add<board::SceneBoardBattleTutorial10>(package, "SceneBoardBattleTutorial10");
+    SceneRegistry::add<board::SceneBoardBattleFinal>(package, "SceneBoardBattleFinal");
 }
 
 }  // namespace glimmerfolds::scenes
