@@ -11,15 +11,10 @@ namespace drive {
 // that neither opens nor is listed). Grouped by who builds them.
 const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
-        // battles (later)
-        "SceneBoardBattleFinal", "SceneBoardBattle1", "SceneBoardBattle2", "SceneBoardBattle3",
-        "SceneBoardBattle4", "SceneBoardBattle5", "SceneBoardBattle6", "SceneBoardBattle7",
-        "SceneBoardBattle8", "SceneBoardBattle9",
         // tutorial and practice boards, editor (later)
         "SceneBoardPractice", "SceneBoardEdit", "SceneBoardTutorial_StartGame", "SceneBoardTutorial1_1",
         "SceneBoardTutorial1_2", "SceneBoardTutorial1_3", "SceneBoardTutorial1_4", "SceneBoardTutorial2_1",
-        "SceneBoardTutorial2_6", "SceneBoardBattleTutorial1", "SceneBoardBattleTutorial2",
-        "SceneBoardBattleTutorial10", "SceneBoardTutorial3_3", "SceneBoardTutorial3_10",
+        "SceneBoardTutorial2_6", "SceneBoardTutorial3_3", "SceneBoardTutorial3_10",
         "SceneBoardTutorial4_1", "SceneBoardTutorial5_1", "SceneBoardTutorial6_1", "SceneBoardTutorial6_2",
         "SceneBoardTutorial6_3", "SceneBoardTutorial7_1", "SceneBoardTutorial10_11",
         // colosseum and endings (later)
