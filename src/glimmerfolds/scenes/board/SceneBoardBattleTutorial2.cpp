@@ -38,7 +38,8 @@ void SceneBoardBattleTutorial2::buildBoard(const boards::builder::BoardConfigura
 
 void SceneBoardBattleTutorial2::gotoStep1() {
     if (switchClone && emptyHexagon) {
-        switchClone->setPosition(770, 180);
+        // In the blank lines the text keeps for it.
+        switchClone->setPosition(770, 236);
         emptyHexagon->setPosition(switchClone->getX() + (switchClone->getWidth() - emptyHexagon->getWidth()) / 2,
                                   switchClone->getY() + (switchClone->getHeight() - emptyHexagon->getHeight()) / 2);
         // The potion stands in the cell.
