@@ -16,6 +16,7 @@
 #include "glimmerfolds/boards/dynamics/BoardDynamicsBattle.hpp"
 #include "glimmerfolds/boards/lock/LockTable.hpp"
 #include "glimmerfolds/boards/views/BoardView.hpp"
+#include "glimmerfolds/scenes/board/HeroPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattle.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattleFinal.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattleTutorial1.hpp"
@@ -300,6 +301,44 @@ TEST_F(SceneBoardBattleTest, AStalledBattleTauntsWithoutTheStalledWindow) {
     frames(4.0f);
     EXPECT_FALSE(shown("winStalled"));
     EXPECT_TRUE(shown("lblRivalMessage")) << "the taunt stays until something else is said";
+}
+
+TEST_F(SceneBoardBattleTest, ChainsSilenceTheRivalForItsTurnsAndFuryStormHitsIt) {
+    rig.activeUser("Ann").addCoins(5000);
+    for (int i = 0; i < User::HERO_POWERS; ++i) user().assignHeroPower(i, 1);
+    auto scene = miniBoss();
+    ASSERT_TRUE(scene && !scene->isLeaving());
+    frames(3.0f);
+    auto rival = scene->getCurrentRival();
+    glimmerfolds::scenes::board::HeroPower& silence = *scene->getHeroPower(2);
+    ASSERT_TRUE(silence.isActive()) << "every power works against a rival";
+
+    ASSERT_TRUE(rig.click("btnPowerSilence"));
+    EXPECT_EQ(rival->getSkipTurns(), SceneBoardBattle::SILENCE_TURNS + 1) << "its turns and its countdown's";
+    EXPECT_FALSE(silence.isActive());
+    frames(0.5f);
+    EXPECT_TRUE(shown("imgChainLeft"));
+    EXPECT_TRUE(shown("particlesHeroPowerSilence"));
+    for (int turn = 0; turn < SceneBoardBattle::SILENCE_TURNS; ++turn) rival->attack();
+    EXPECT_EQ(scene->rivalTurns, 0) << "a silenced rival does not attack";
+    EXPECT_TRUE(shown("imgChainLeft"));
+    rival->attack();  // the last skipped turn
+    frames(0.5f);
+    EXPECT_FALSE(shown("imgChainLeft")) << "the chains break";
+    EXPECT_TRUE(shown("particlesHeroPowerSilenceBreak"));
+    EXPECT_TRUE(silence.isActive()) << "and the power can be used again";
+
+    // The storm: 20 captured cells' worth, half a second after it crosses the board.
+    ASSERT_TRUE(rig.click("btnPowerDirectHit"));
+    frames(0.3f);
+    EXPECT_EQ(rival->getEnergy(), 300);
+    frames(0.5f);
+    EXPECT_EQ(rival->getEnergy(), 0);
+    EXPECT_EQ(text("lblGotRivalHit"), "-370");
+    EXPECT_TRUE(scene->isRivalAlreadyDefeated());
+    EXPECT_EQ(scene->unlockChecks, 1);
+    EXPECT_TRUE(scene->isWon()) << "the storm's defeat wins the board at once";
+    EXPECT_FALSE(scene->getBoardView()->isTouchable());
 }
 
 TEST_F(SceneBoardBattleTest, ABattleWithoutBoardOrEnergyIsRefusedForTheMainMenu) {

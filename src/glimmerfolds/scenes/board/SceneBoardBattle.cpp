@@ -40,6 +40,8 @@
 #include "glimmerfolds/boards/views/HexagonViewDimensions.hpp"
 #include "glimmerfolds/boards/views/sfx/SFXManager.hpp"
 #include "glimmerfolds/scenes/board/ColosseumUnlock.hpp"
+#include "glimmerfolds/scenes/board/HeroPower.hpp"
+#include "glimmerfolds/scenes/board/HeroPowerTable.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "glimmerfolds/scenes/extra/MessageBase.hpp"
 #include "glimmerfolds/scenes/extra/OverlayActor.hpp"
@@ -98,7 +100,7 @@ SceneBoardBattle::SceneBoardBattle(const std::string& name, tarvox::app::QEVAppl
     attackViewPlaceScaleCallback = SimpleCallback::of([this](const std::any& data) {
         if (const auto* info = std::any_cast<AttackInfo>(&data)) attackDisplay(*info);
     });
-    rivalTurnRecoveredCallback = SimpleCallback::of([] {});
+    rivalTurnRecoveredCallback = SimpleCallback::of([this] { silenceEnded(); });
     colosseumUnlockCallback = SimpleCallback::of([this] { colosseumUnlockShown(); });
     boardStalledCallback = SimpleCallback::of([this] { battleStalled(); });
     hitReceivedCallback = SimpleCallback::of([this](const std::any& data) {
@@ -276,6 +278,7 @@ std::shared_ptr<QEVImage> SceneBoardBattle::getBattleBossImage() { return getAct
 
 void SceneBoardBattle::buildBoard(const boards::builder::BoardConfiguration& configuration) {
     // 1-2: the rival and the hooks the model runs.
+    powerAssignmentDelay = POWER_ASSIGNMENT_DELAY;
     setBattleRival(Levels::getIndex(curLevel, curSubLevel));
     LocatorGame::provide(rival);
     rival->callbackStartAttack = rivalStartAttackCallback;
@@ -825,6 +828,103 @@ void SceneBoardBattle::rivalPotionUsed() {
             waitingForPotionConsumption = false;
             allowClicksOnPowers(true);
         })));
+}
+
+// ---- hero powers against the rival ----------------------------------------------------------
+
+bool SceneBoardBattle::temporarilyForbidden(const HeroPower& power) const {
+    return inHitSequence || waitingForPotionConsumption || SceneBoard::temporarilyForbidden(power);
+}
+
+void SceneBoardBattle::useHeroPowerRay() {
+    const bool stalled = boardIsStalled();
+    if (boardDynamics) boardDynamics->cancelAll();
+    useItemRay();
+    playSound(HeroPowerTable::all()[HeroPowerTable::RAY].sound);
+    if (stalled) cancelRivalMessage();
+}
+
+void SceneBoardBattle::useHeroPowerBerserk() {
+    const bool stalled = boardIsStalled();
+    if (boardDynamics) boardDynamics->cancelAll();
+    useItemBerserk();
+    playSound(HeroPowerTable::all()[HeroPowerTable::BERSERK].sound);
+    if (stalled) cancelRivalMessage();
+}
+
+void SceneBoardBattle::useHeroPowerFuryStorm() {
+    cancelRivalMessage();
+    useItemScaleStorm();
+    playSound(HeroPowerTable::all()[HeroPowerTable::FURY_STORM].sound);
+}
+
+void SceneBoardBattle::useItemScaleStorm() {
+    if (rivalAlreadyDefeated || !rival) return;
+    SceneBoard::useItemScaleStorm();
+    auto keepRival = rival;
+    battleBoss->addAction(A::sequence(A::delay(0.5f), A::run([this, keepRival] {
+        if (keepRival == rival) furyStormHit();
+    })));
+}
+
+void SceneBoardBattle::furyStormHit() {
+    if (rivalAlreadyDefeated) return;
+    rival->receiveHit(FURY_STORM_HIT);
+    showRivalHitAmount();
+    updateRivalEnergy();
+    if (rival->getEnergy() > 0) return;
+    disableBoardTouch();
+    defeatExplode();
+    verifyIfColosseumUnlock();
+    rivalAlreadyDefeated = true;
+    board->checkState();
+    showRivalMessage(rival->getDefeatedMessage(), defeatedMessageDelay);
+}
+
+void SceneBoardBattle::useItemSilence() {
+    if (!rival) return;
+    rival->loseTurn(SILENCE_TURNS);
+    const float w = battleBoss->getWidth() * PORTRAIT_SCALE, h = battleBoss->getHeight() * PORTRAIT_SCALE;
+    heroPowerSilence->setPosition(enemyBaseX + w * 0.25f, enemyBaseY + h * 0.25f);
+    heroPowerSilence->toFront();
+    heroPowerSilence->setVisible(true);
+    heroPowerSilence->setActive(true);
+    // The two chains cross over the medallion, each as wide as the medallion.
+    const struct {
+        const std::shared_ptr<QEVImage>& image;
+        float dx, from, turn;
+    } chains[] = {{imgChainLeft, 30, -200, 24}, {imgChainRight, 42, 200, -24}};
+    for (const auto& c : chains) {
+        const float scale = c.image->getWidth() > 0 ? (w - 60) / c.image->getWidth() : 1;
+        c.image->clearActions();
+        c.image->setScale(scale);
+        c.image->setOrigin(c.image->getWidth() * 0.5f, c.image->getHeight() * 0.5f);
+        c.image->setRotation(c.turn);
+        const float x = enemyBaseX + c.dx - c.image->getWidth() * (1 - scale) * 0.5f;
+        const float y = enemyBaseY + 60 + h * 0.35f - c.image->getHeight() * 0.5f;
+        c.image->setPosition(x + c.from, y);
+        gdx::Color colour = c.image->getColor();
+        colour.a = 0;
+        c.image->setColor(colour);
+        c.image->setTouchable(gdx::Touchable::disabled);
+        c.image->setVisible(true);
+        c.image->toFront();
+        c.image->addAction(A::parallel(A::fadeIn(0.3f), A::moveTo(x, y, 0.4f, gdx::Interpolation::pow2Out)));
+    }
+}
+
+void SceneBoardBattle::silenceEnded() {
+    heroPowerSilence->setVisible(false);
+    restorePowerButton(HeroPowerTable::SILENCE);
+    const float w = battleBoss->getWidth() * PORTRAIT_SCALE, h = battleBoss->getHeight() * PORTRAIT_SCALE;
+    for (const auto& [image, away] : {std::pair{imgChainLeft, -200.0f}, std::pair{imgChainRight, 200.0f}}) {
+        image->clearActions();
+        image->addAction(A::sequence(A::parallel(A::fadeOut(0.2f), A::moveBy(away, 0, 0.2f)), A::hide()));
+    }
+    heroPowerSilenceBreak->setPosition(enemyBaseX + w * 0.25f, enemyBaseY + h * 0.25f);
+    heroPowerSilenceBreak->toFront();
+    heroPowerSilenceBreak->setVisible(true);
+    heroPowerSilenceBreak->setActive(true);
 }
 
 // ---- the colosseum unlock -------------------------------------------------------------------

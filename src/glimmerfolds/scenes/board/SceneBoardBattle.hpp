@@ -58,6 +58,9 @@ public:
     static constexpr float ATTACK_DISPLAY_EXTRA = 0.7f;
     static constexpr int POTION_ENERGY = 60;
     static constexpr int FURY_STORM_HIT = 20;
+    // The turns a silenced rival skips (beyond what remains of its countdown).
+    static constexpr int SILENCE_TURNS = 3;
+    static constexpr float POWER_ASSIGNMENT_DELAY = 6.0f;
     static constexpr int PLAYER_NAME_TEXT = 135;
 
     SceneBoardBattle(const std::string& name, tarvox::app::QEVApplicationListener& app);
@@ -81,6 +84,18 @@ public:
     int getMinCompletionCoins() const override { return MIN_COMPLETION_COINS; }
     // Refused until the battle has started (the zoom ends before the introduction does).
     void enableBoardTouch() override;
+    // Every power works against a rival.
+    bool levelAcceptsPower(const HeroPower&) const override { return true; }
+    // Also while the captured scales fly to the rival and while its potions wait to be drunk.
+    bool temporarilyForbidden(const HeroPower& power) const override;
+    // Ray and Berserk free a stalled board: the rival's taunt goes.
+    void useHeroPowerRay() override;
+    void useHeroPowerBerserk() override;
+    void useHeroPowerFuryStorm() override;
+    // The storm over the board, then its hit on the rival.
+    void useItemScaleStorm() override;
+    // The rival skips its next turns, chained in its medallion until they are over.
+    void useItemSilence() override;
 
     // ---- the battle -----------------------------------------------------------------------------
     virtual void activateBattleAvatar();
@@ -147,6 +162,8 @@ protected:
     void enemyAfterFly(const boards::battles::AttackInfo& info);
     void battleStalled();
     void colosseumUnlockShown();
+    void furyStormHit();
+    void silenceEnded();
     void releaseModelHooks();
     // The board is stalled now (no play possible).
     bool boardIsStalled() const;

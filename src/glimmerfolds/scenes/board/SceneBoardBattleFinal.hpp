@@ -21,6 +21,7 @@ public:
 
     const boards::battles::IBattle& getBattle(int index) override;
     bool levelAcceptsHeroPowers() const override { return false; }
+    bool levelAcceptsPower(const HeroPower&) const override { return false; }
     // The profile's progress moves past the last board and its position becomes the router's;
     // saved, then the ending.
     void gotoNextBoard() override;
