@@ -5,6 +5,7 @@
 #include "KORVEL2/actors/widgets/QEVImage.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
 #include "KORVEL2/actors/widgets/QEVParticles.hpp"
+#include "KORVEL2/actors/widgets/QEVTextButton.hpp"
 #include "KORVEL2/actors/widgets/QEVWindow.hpp"
 #include "KORVEL2/patterns/Locator.hpp"
 #include "gdx/core/Format.hpp"
@@ -266,7 +267,7 @@ bool SceneBoardBattle::lookUpActors() {
     for (const char* name : {"imgBattleBossName", "imgBattleAvatarName", "imgBattleEnergyBarBg",
                              "imgBattleEnergyBarHeart", "imgBattleEnergyBarFill"})
         require<QEVImage>(name);
-    if (!winColosseumUnlock || !winColosseumUnlock->findActor("btnOKWinColosseum")) require<QEVWindow>("btnOKWinColosseum");
+    require<KORVEL2::actors::widgets::QEVTextButton>("btnOKWinColosseum");
     if (!content->getMissing().empty()) {
         leave("its folder misses the battle's actors");
         return false;
