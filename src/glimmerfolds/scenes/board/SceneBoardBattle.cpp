@@ -837,21 +837,17 @@ bool SceneBoardBattle::temporarilyForbidden(const HeroPower& power) const {
     return inHitSequence || waitingForPotionConsumption || SceneBoard::temporarilyForbidden(power);
 }
 
-void SceneBoardBattle::useHeroPowerRay() {
+void SceneBoardBattle::useBreakingPower(int index, const std::function<void()>& item) {
     const bool stalled = boardIsStalled();
     if (boardDynamics) boardDynamics->cancelAll();
-    useItemRay();
-    playSound(HeroPowerTable::all()[HeroPowerTable::RAY].sound);
+    item();
+    playSound(HeroPowerTable::all()[static_cast<std::size_t>(index)].sound);
     if (stalled) cancelRivalMessage();
 }
 
-void SceneBoardBattle::useHeroPowerBerserk() {
-    const bool stalled = boardIsStalled();
-    if (boardDynamics) boardDynamics->cancelAll();
-    useItemBerserk();
-    playSound(HeroPowerTable::all()[HeroPowerTable::BERSERK].sound);
-    if (stalled) cancelRivalMessage();
-}
+void SceneBoardBattle::useHeroPowerRay() { useBreakingPower(HeroPowerTable::RAY, [this] { useItemRay(); }); }
+
+void SceneBoardBattle::useHeroPowerBerserk() { useBreakingPower(HeroPowerTable::BERSERK, [this] { useItemBerserk(); }); }
 
 void SceneBoardBattle::useHeroPowerFuryStorm() {
     cancelRivalMessage();

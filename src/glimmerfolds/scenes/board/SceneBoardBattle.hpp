@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,9 @@ protected:
     void enemyAfterFly(const boards::battles::AttackInfo& info);
     void battleStalled();
     void colosseumUnlockShown();
+    // Ray and Berserk: the controller's pending steps dropped, the item, the power's sound; the
+    // taunt of a stalled board goes.
+    void useBreakingPower(int index, const std::function<void()>& item);
     void furyStormHit();
     void silenceEnded();
     void releaseModelHooks();
