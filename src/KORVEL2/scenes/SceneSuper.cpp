@@ -1,7 +1,5 @@
 #include "KORVEL2/scenes/SceneSuper.hpp"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <typeinfo>
 
@@ -10,6 +8,7 @@
 #include "gdx/Gdx.hpp"
 #include "gdx/InputProcessor.hpp"
 #include "gdx/audio/Sound.hpp"
+#include "gdx/graphics/ScreenUtils.hpp"
 #include "gdx/graphics/SpriteBatch.hpp"
 #include "gdx/scenes/scene2d/EventListener.hpp"
 #include "gdx/scenes/scene2d/Group.hpp"
@@ -237,7 +236,7 @@ void SceneSuper::resize(int width, int height) {
 }
 
 void SceneSuper::render(float /*delta*/) {
-    glClear(GL_COLOR_BUFFER_BIT);
+    gdx::ScreenUtils::clearColorBuffer();
     const float step = std::min(gdx::Gdx::graphics().getDeltaTime(), 1.0f / 30.0f);
     for (const auto& entry : stages) entry.second->getStage().act(step);
     for (const auto& entry : stages) entry.second->getStage().draw();

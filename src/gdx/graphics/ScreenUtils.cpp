@@ -19,6 +19,10 @@ void ScreenUtils::clear(float r, float g, float b, float a, bool clearDepth) {
 
 void ScreenUtils::clear(const Color& color, bool clearDepth) { clear(color.r, color.g, color.b, color.a, clearDepth); }
 
+void ScreenUtils::setClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
+
+void ScreenUtils::clearColorBuffer() { glClear(GL_COLOR_BUFFER_BIT); }
+
 std::unique_ptr<Pixmap> ScreenUtils::getFrameBufferPixmap(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     auto pixmap = std::make_unique<Pixmap>(width, height);

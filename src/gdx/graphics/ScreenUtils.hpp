@@ -16,6 +16,10 @@ class ScreenUtils {
 public:
     static void clear(float r, float g, float b, float a, bool clearDepth = false);
     static void clear(const Color& color, bool clearDepth = false);
+    // The colour the next clears of the colour buffer use until it is set again.
+    static void setClearColor(float r, float g, float b, float a);
+    // Clears the colour buffer to the clear colour set last.
+    static void clearColorBuffer();
 
     // The rectangle as an upright image (its top row first); nullptr for an empty rectangle.
     static std::unique_ptr<Pixmap> getFrameBufferPixmap(int x, int y, int width, int height);

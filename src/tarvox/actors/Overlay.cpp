@@ -1,8 +1,7 @@
 #include "tarvox/actors/Overlay.hpp"
 
-#include <GL/gl.h>
-
 #include "gdx/graphics/Batch.hpp"
+#include "gdx/graphics/Blending.hpp"
 #include "gdx/graphics/ShapeRenderer.hpp"
 
 namespace tarvox::actors {
@@ -18,8 +17,7 @@ void Overlay::draw(gdx::Batch& batch, float /*parentAlpha*/) {
     if (!shapeRenderer) return;
     const bool wasDrawing = batch.isDrawing();
     if (wasDrawing) batch.end();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gdx::Blending::enable(gdx::Batch::GL_SRC_ALPHA_, gdx::Batch::GL_ONE_MINUS_SRC_ALPHA_);
     shapeRenderer->setProjectionMatrix(batch.getProjectionMatrix());
     shapeRenderer->setTransformMatrix(batch.getTransformMatrix());
     shapeRenderer->translate(getX(), getY(), 0);
@@ -27,7 +25,7 @@ void Overlay::draw(gdx::Batch& batch, float /*parentAlpha*/) {
     shapeRenderer->setColor(getColor());
     shapeRenderer->rect(0, 0, getWidth(), getHeight());
     shapeRenderer->end();
-    glDisable(GL_BLEND);
+    gdx::Blending::disable();
     if (wasDrawing) batch.begin();
 }
 

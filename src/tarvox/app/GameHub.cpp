@@ -1,13 +1,12 @@
 #include "tarvox/app/GameHub.hpp"
 
-#include <GL/gl.h>
-
 #include <cassert>
 #include <stdexcept>
 
 #include "gdx/Gdx.hpp"
 #include "gdx/core/JavaText.hpp"
 #include "gdx/core/Log.hpp"
+#include "gdx/graphics/ScreenUtils.hpp"
 #include "gdx/graphics/SpriteBatch.hpp"
 #include "tarvox/app/BuildConfig.hpp"
 #include "tarvox/app/QEVApplicationListener.hpp"
@@ -49,7 +48,7 @@ GameHub::GameHub(QEVApplicationListener& application, BuildConfig& config) : app
     batch = std::make_unique<gdx::SpriteBatch>();
     batch->enableBlending();
     batch->setBlendFunction(gdx::Batch::GL_SRC_ALPHA_, gdx::Batch::GL_ONE_MINUS_SRC_ALPHA_);
-    glClearColor(0, 0, 0, 1);
+    gdx::ScreenUtils::setClearColor(0, 0, 0, 1);
 
     set(std::make_unique<assets::Assets>());
     set(std::make_unique<scenes::SceneManagerTransitions>(app, resources.child("scenes"), config.getScenePackage()),
