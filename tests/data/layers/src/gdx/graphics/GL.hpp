@@ -1,0 +1,3 @@
+#pragma once
+// Raw GL inside gdx: allowed.
+#include <GL/gl.h>
