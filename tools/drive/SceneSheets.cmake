@@ -21,8 +21,13 @@ foreach(scene IN LISTS scenes)
     set(script "wait 0.5\nclose\nuntil-scene SceneQuit 5\nwait 1\nshot ${shot}\n")
     set(args ${common})
   else()
-    # On screen and its entrance played; a scene that moves on by itself is taken after 2 s.
-    set(script "until-scene ${scene} 10\nwait 2\nshot ${shot}\n")
+    # On screen and its entrance played; a scene that moves on by itself is taken after 2 s. A
+    # board waits for its level intro and zoom, so the sheet shows the board being played.
+    set(settle 2)
+    if(scene MATCHES "^SceneBoard" AND NOT scene STREQUAL "SceneBoardReset")
+      set(settle 7)
+    endif()
+    set(script "until-scene ${scene} 10\nwait ${settle}\nshot ${shot}\n")
     set(args ${common} --scene ${scene})
   endif()
   file(WRITE ${OUT}/.script "${script}")
