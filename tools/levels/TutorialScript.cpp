@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "glimmerfolds/TutorialBoard.hpp"
 #include "glimmerfolds/boards/triggers/TriggerProgram.hpp"
 
 namespace levels {
@@ -11,8 +12,6 @@ using glimmerfolds::boards::ScaleKind;
 using glimmerfolds::boards::triggers::TriggerProgram;
 
 namespace {
-constexpr ScaleKind B = ScaleKind::BLUE, R = ScaleKind::RED, G = ScaleKind::GREEN, P = ScaleKind::PINK;
-
 std::string at(int row, int col) { return "(" + std::to_string(row) + "," + std::to_string(col) + ")"; }
 
 int countProgram(glimmerfolds::boards::Board& board, const std::shared_ptr<TriggerProgram>& program) {
@@ -24,18 +23,43 @@ int countProgram(glimmerfolds::boards::Board& board, const std::shared_ptr<Trigg
 }  // namespace
 
 const std::vector<TutorialScript>& TutorialScript::all() {
-    static const std::vector<TutorialScript> scripts = {
-        {"t-1", {{B, R, G}, {P, G, B}, {B, R, P}, {R, G, P}},
-         {{2, 0}, {4, 0}, {5, 1}, {4, 2}, {3, 3}, {2, 4}, {0, 4}, {1, 3}, {0, 2}, {0, 0}, {1, 1}, {2, 2}},
-         After::KEEP_FIXED, Shows::CHAINS, true, {}},
-        {"t-2", {{G, R, B}, {B, P, R}}, {{4, 2}, {3, 1}, {1, 1}, {1, 1}, {2, 2}, {3, 3}},
-         After::KEEP_FIXED, Shows::SEVERAL_CHAINS, true, {}},
-        {"t-3", {{R, G, B}}, {}, After::RANDOM, Shows::NOTHING, false, {}},
-        {"2-1", {{B, R, G}}, {{4, 0}, {5, 1}, {4, 2}}, After::RANDOM, Shows::CAPTURE_GOAL, false, {{0, 2}, {1, 7}}},
-        {"2-6", {{P, R, B}}, {{5, 3}, {4, 4}, {3, 5}}, After::RANDOM, Shows::CHEST, false, {}},
-        {"3-3", {{P, B, R}}, {{2, 2}, {3, 1}, {4, 0}}, After::RANDOM_AFTER_COLUMN_MOVE, Shows::COLUMN_MOVE, false, {}},
-        {"4-1", {{B, G, P}}, {{6, 0}, {4, 0}, {2, 0}}, After::RANDOM, Shows::COVER_GOAL, false, {{2, 2}, {3, 3}, {2, 4}}},
+    // The scenes' own table gives the plays, the numbered cells and what follows them; what each
+    // scripted play must show is the checker's.
+    struct Expect {
+        const char* level;
+        Shows shows;
+        bool wonByScript;
     };
+    static constexpr Expect expectations[] = {
+        {"t-1", Shows::CHAINS, true},         {"t-2", Shows::SEVERAL_CHAINS, true}, {"t-3", Shows::NOTHING, false},
+        {"2-1", Shows::CAPTURE_GOAL, false},  {"2-6", Shows::CHEST, false},         {"3-3", Shows::COLUMN_MOVE, false},
+        {"4-1", Shows::COVER_GOAL, false},
+    };
+    static const std::vector<TutorialScript> scripts = [] {
+        std::vector<TutorialScript> list;
+        for (const glimmerfolds::TutorialBoard& t : glimmerfolds::TutorialBoard::all()) {
+            if (t.fixedPlays.empty()) continue;
+            TutorialScript s;
+            s.level = t.levelFile;
+            s.fixedPlays = t.fixedPlays;
+            s.cells = t.cells;
+            s.goalCells = t.blinkCells;
+            switch (t.after) {
+                case glimmerfolds::TutorialBoard::After::RANDOM: s.after = After::RANDOM; break;
+                case glimmerfolds::TutorialBoard::After::KEEP_FIXED: s.after = After::KEEP_FIXED; break;
+                case glimmerfolds::TutorialBoard::After::RANDOM_AFTER_COLUMN_MOVE:
+                    s.after = After::RANDOM_AFTER_COLUMN_MOVE;
+                    break;
+            }
+            for (const Expect& e : expectations)
+                if (s.level == e.level) {
+                    s.shows = e.shows;
+                    s.wonByScript = e.wonByScript;
+                }
+            list.push_back(std::move(s));
+        }
+        return list;
+    }();
     return scripts;
 }
 
@@ -67,6 +91,12 @@ bool TutorialScript::play(Game& game, std::vector<std::string>& problems) const 
         if (!h || !(h->isCaptureGoal() || h->isCoverGoal()))
             problems.push_back("tutorial cell " + at(row, col) + " that blinks after the first play is no goal cell");
     }
+
+    // A numbered cell the level lacks: the scene refuses the whole script and plays an ordinary board.
+    const auto missing = glimmerfolds::TutorialBoard::missingCells(board, cells);
+    for (const auto& [row, col] : missing)
+        problems.push_back("tutorial numbered cell " + at(row, col) + " is no cell of the level");
+    if (!missing.empty()) return false;
 
     // The plays the script decides: with numbered cells, every fixed play; otherwise the first
     // fixed play goes anywhere, which the caller decides.

@@ -113,6 +113,17 @@ TEST(LevelCheck, TutorialBoardMustLetItsScriptThrough) {
                          "tutorial play 1 forms no chain"));
 }
 
+TEST(LevelCheck, TutorialCellsTheLevelLacksAreNamed) {
+    // The first stand-alone tutorial numbers cells down to row 5 and across to column 4; a board
+    // of four rows and three columns lacks (5,1), (4,2), (2,4), (0,4) and more.
+    const std::string small = levelText({". - .", "- . -", ". - .", "- . -"});
+    auto problems = LevelCheck::check(small, "t-1");
+    EXPECT_TRUE(mentions(problems, "numbered cell (5,1) is no cell of the level"));
+    EXPECT_TRUE(mentions(problems, "numbered cell (0,4) is no cell of the level"));
+    EXPECT_FALSE(mentions(problems, "numbered cell (2,0)")) << "(2,0) is a cell of that board";
+    EXPECT_FALSE(mentions(problems, "does not take the scripted scale")) << "no scripted press is tried";
+}
+
 TEST(LevelCheck, CampaignNamesEveryOrdinaryBoardAndTheTutorials) {
     auto names = LevelCheck::campaignFileNames();
     EXPECT_EQ(names.size(), 143u);
