@@ -356,6 +356,15 @@ void SceneBoard::readBoard() {
         return;
     }
     const std::string path = gdx::format("%s/%d-%d", boardDir, curLevel, Levels::getIndex(curLevel, curSubLevel));
+    const std::shared_ptr<boards::builder::BoardConfiguration> configuration = readLevelFile(path);
+    buildBoard(*configuration);
+    if (configuration->shape) {
+        rows = configuration->shape->rows;
+        cols = configuration->shape->cols;
+    }
+}
+
+std::shared_ptr<boards::builder::BoardConfiguration> SceneBoard::readLevelFile(const std::string& path) const {
     std::shared_ptr<boards::builder::BoardConfiguration> configuration;
     const gdx::FileHandle file = gdx::Files::internal(path);
     if (file.exists()) {
@@ -366,12 +375,7 @@ void SceneBoard::readBoard() {
         // The archive is read-only: the default board is played and nothing is written.
         gdx::Log::error(TAG, "Level file " + path + " is missing; playing the default board");
     }
-    if (!configuration) configuration = defaultConfiguration();
-    buildBoard(*configuration);
-    if (configuration->shape) {
-        rows = configuration->shape->rows;
-        cols = configuration->shape->cols;
-    }
+    return configuration ? configuration : defaultConfiguration();
 }
 
 std::shared_ptr<boards::builder::BoardConfiguration> SceneBoard::defaultConfiguration() {
