@@ -19,6 +19,7 @@ const RecipeTable& recipes() {
         addChallengeRecipes(t);
         addPowerRecipes(t);
         addBattleRecipes(t);
+        addTutorialRecipes(t);
         return t;
     }();
     return table;

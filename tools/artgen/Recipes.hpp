@@ -28,6 +28,7 @@ void addStoryRecipes(RecipeTable& table);  // storybg, framebar: the story's and
 void addChallengeRecipes(RecipeTable& table);  // the mini-games: fruit, cards, coins, lettering, ...
 void addPowerRecipes(RecipeTable& table);  // heropower, powerchain, awardbackdrop, choice: hero powers and their screens
 void addBattleRecipes(RecipeTable& table);  // battleportrait, emptycircle, nameplate, energybar, vsletter, ...
+void addTutorialRecipes(RecipeTable& table);  // tutorialarrow, blossomgarden, petal: tutorial and practice boards
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
