@@ -337,6 +337,13 @@ def level_intro():
     ]
 
 
+def tutorials():
+    """The tutorial boards' numbers on the cells the first scales go to, and the arrow that points at
+    the next one (hidden until a tutorial's script shows them)."""
+    numbers = [lbl(f"lblTutorialCellIndex{i}", 0, 0, 60, 90, str(i), "Candal-72", CREAM, 1) for i in (1, 2, 3)]
+    return numbers + [img("imgFlechaTut", 0, 0, 60, 90, "board/flechatut")]
+
+
 def victory():
     return [
         img("imgRuneBorder", 400, 50, 1120, 1120, "board/runeborder"),
@@ -419,8 +426,8 @@ def windows():
 
 def template(realm):
     return (background(realm) + decorations() + board_frame() + goal_bar() + effect_prototypes() +
-            rewards_and_messages() + top_bar() + bottom_buttons() + hero_powers() + level_intro() + victory() +
-            battle.actors(sys.modules[__name__]) + windows() + battle.windows(sys.modules[__name__]))
+            rewards_and_messages() + top_bar() + bottom_buttons() + hero_powers() + tutorials() + level_intro() +
+            victory() + battle.actors(sys.modules[__name__]) + windows() + battle.windows(sys.modules[__name__]))
 
 
 def particle_names(actors):
