@@ -64,7 +64,7 @@ void DesktopLauncher::registerAliases(BuildDesktopConfig& config) {
         {"SceneBoardTutorial4_1", "SceneBoard4"},  {"SceneBoardTutorial5_1", "SceneBoard5"},
         {"SceneBoardTutorial6_1", "SceneBoard6"},  {"SceneBoardTutorial6_2", "SceneBoard6"},
         {"SceneBoardTutorial6_3", "SceneBoard6"},  {"SceneBoardTutorial7_1", "SceneBoard7"},
-        {"SceneBoardTutorial10_11", "SceneBoard10"},
+        {"SceneBoardTutorial8_1", "SceneBoard8"},  {"SceneBoardTutorial10_11", "SceneBoard10"},
     };
     for (const auto& row : tutorials) config.setAlias(row[0], row[0], row[1]);
 

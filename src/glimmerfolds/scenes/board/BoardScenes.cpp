@@ -1,5 +1,7 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
 
+#include "glimmerfolds/TutorialBoard.hpp"
+
 #include "glimmerfolds/scenes/board/SceneAskTutorial.hpp"
 #include "glimmerfolds/scenes/board/SceneAwardPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
@@ -9,6 +11,10 @@
 #include "glimmerfolds/scenes/board/SceneBoardBattleTutorial10.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattleTutorial2.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardTutorial.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardTutorial1_3.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardTutorial1_4.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardTutorialIndependent.hpp"
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
 namespace glimmerfolds::scenes {
@@ -24,6 +30,14 @@ void registerBoardScenes(std::string_view package) {
     SceneRegistry::add<board::SceneBoardBattleTutorial2>(package, "SceneBoardBattleTutorial2");
     SceneRegistry::add<board::SceneBoardBattleTutorial10>(package, "SceneBoardBattleTutorial10");
     SceneRegistry::add<board::SceneBoardBattleFinal>(package, "SceneBoardBattleFinal");
+    // The tutorial boards: each plays its row of the tutorial boards' table.
+    SceneRegistry::add<board::SceneBoardTutorialIndependent>(package, "SceneBoardTutorial1_1");
+    SceneRegistry::add<board::SceneBoardTutorialIndependent>(package, "SceneBoardTutorial1_2");
+    SceneRegistry::add<board::SceneBoardTutorial1_3>(package, "SceneBoardTutorial1_3");
+    SceneRegistry::add<board::SceneBoardTutorial1_4>(package, "SceneBoardTutorial1_4");
+    for (const TutorialBoard& tutorial : TutorialBoard::all())
+        if (!SceneRegistry::contains(package, tutorial.scene))
+            SceneRegistry::add<board::SceneBoardTutorial>(package, tutorial.scene);
 }
 
 }  // namespace glimmerfolds::scenes
