@@ -13,13 +13,22 @@ using From = TutorialBoard::Picture::From;
 using After = TutorialBoard::After;
 using Numbers = TutorialBoard::Numbers;
 
+// Pictures of cells and scales share one size in the message window, whatever the size of the
+// actor they copy.
+constexpr float CELL_W = 80, CELL_H = 70;
+
 // An empty cell under picture `of`, so that the thing shown stands in a cell.
 TutorialBoard::Picture emptyCellUnder(int of, float delay = 4) {
-    return {"basehexagonempty", "emptyHexagon", From::CENTRED_ON, of, 0, 0, 1, delay, ScaleKind::NONE};
+    return {"basehexagonempty", "emptyHexagon", From::CENTRED_ON, of, 0, 0, 1, CELL_W, CELL_H, delay, ScaleKind::NONE};
 }
 
 TutorialBoard::Picture at(std::string actor, std::string name, float dx, float dy, float delay = 4) {
-    return {std::move(actor), std::move(name), From::MESSAGE_POINT, -1, dx, dy, 1, delay, ScaleKind::NONE};
+    return {std::move(actor), std::move(name), From::MESSAGE_POINT, -1, dx, dy, 1, 0, 0, delay, ScaleKind::NONE};
+}
+
+TutorialBoard::Picture cellAt(std::string actor, std::string name, float dx, float dy, float delay = 4) {
+    return {std::move(actor), std::move(name), From::MESSAGE_POINT, -1, dx, dy, 1, CELL_W, CELL_H, delay,
+            ScaleKind::NONE};
 }
 
 TutorialBoard plain(std::string scene, std::string levelFile, int textId) {
@@ -56,9 +65,12 @@ std::vector<TutorialBoard> rows() {
     t3.fixedPlays = {{R, G, B}};
     t3.keepsSounds = true;
     // A highlighted red scale: its glow under a highlighted cell under the scale.
-    t3.pictures = {{"particlesHexUnder", "avatarHexViewParticles", From::POSITION_OF, 2, 65, 50, 1, 8.8f, R},
-                   at("basehexagonselected", "basehexagonselectedClone", 0, -190, 8.8f),
-                   {"redhexagonnormal", "avatarHexView", From::CENTRED_ON, 1, 0, 0, 1, 8.8f, ScaleKind::NONE}};
+    t3.pictures = {{"particlesHexUnder", "avatarHexViewParticles", From::POSITION_OF, 2, CELL_W / 2, CELL_H / 2, 1, 0,
+                    0, 8.8f, R},
+                   emptyCellUnder(2, 8.8f),
+                   cellAt("basehexagonselected", "basehexagonselectedClone", 0, -65, 8.8f),
+                   {"redhexagonnormal", "avatarHexView", From::CENTRED_ON, 2, 0, 0, 1, CELL_W * 0.8f, CELL_H * 0.8f,
+                    8.8f, ScaleKind::NONE}};
     all.push_back(t3);
 
     // The campaign's tutorial boards.
@@ -73,7 +85,8 @@ std::vector<TutorialBoard> rows() {
     goals.cells = {{4, 0}, {5, 1}, {4, 2}};
     goals.numbers = Numbers::WITH_PICTURE;
     goals.blinkCells = {{0, 2}, {1, 7}};
-    goals.pictures = {{"redhexagongoal", "redhexagongoalClone", From::MESSAGE_POINT, -1, 0, 11, 0.9f, 4, ScaleKind::NONE}};
+    goals.pictures = {{"redhexagongoal", "redhexagongoalClone", From::MESSAGE_POINT, -1, 0, 11, 0.9f, CELL_W, CELL_H, 4,
+                       ScaleKind::NONE}};
     all.push_back(goals);
 
     TutorialBoard chest = plain("SceneBoardTutorial2_6", "2-6", 6);
@@ -81,7 +94,8 @@ std::vector<TutorialBoard> rows() {
     chest.cells = {{5, 3}, {4, 4}, {3, 5}};
     chest.numbers = Numbers::AT_OK;
     chest.pictures = {emptyCellUnder(2),
-                      {"particlesCoinBagHalo", "coinBagHaloClone", From::POSITION_OF, 0, 55, 65, 1, 4, ScaleKind::NONE},
+                      {"particlesCoinBagHalo", "coinBagHaloClone", From::POSITION_OF, 0, CELL_W / 2, CELL_H / 2, 1, 0, 0, 4,
+                       ScaleKind::NONE},
                       at("treasurechest_small", "treasureClone", 0, 7)};
     all.push_back(chest);
 
@@ -94,8 +108,8 @@ std::vector<TutorialBoard> rows() {
     all.push_back(column);
 
     TutorialBoard restricted = plain("SceneBoardTutorial3_10", "3-10", 34);
-    restricted.pictures = {emptyCellUnder(1), at("redtintetedcell", "redtintetedcellClone", -40, -15),
-                           {"bluetintetedcell", "bluetintetedcellClone", From::RIGHT_OF, 1, 20, 0, 1, 4,
+    restricted.pictures = {cellAt("redtintetedcell", "redtintetedcellClone", -40, -15),
+                           {"bluetintetedcell", "bluetintetedcellClone", From::RIGHT_OF, 0, 20, 0, 1, CELL_W, CELL_H, 4,
                             ScaleKind::NONE}};
     all.push_back(restricted);
 

@@ -49,6 +49,7 @@ struct TutorialBoard {
         int of = -1;             // the picture the placement refers to (an index of the same list)
         float dx = 0, dy = 0;
         float scale = 1;
+        float width = 0, height = 0;  // the picture's size; 0: the copied actor's own
         float delay = 4;         // seconds after the start of the board at which it shows
         boards::ScaleKind tint = boards::ScaleKind::NONE;  // particle pictures: the colour of their particles
     };

@@ -82,7 +82,8 @@ void SceneBoardTutorial::buildBoard(const boards::builder::BoardConfiguration& c
     // The clicker over the shelf of the offered scales: it draws nothing and catches the presses
     // there once a script makes it touchable.
     gdx::Group& root = *getDefaultRoot();
-    boardViewClicker = getActor("boardViewClicker");
+    gdx::Actor* earlier = root.findActor("boardViewClicker");
+    boardViewClicker = earlier ? earlier->sharedHandle() : nullptr;
     if (!boardViewClicker) {
         boardViewClicker = std::make_shared<gdx::Actor>();
         boardViewClicker->setName("boardViewClicker");
@@ -147,6 +148,7 @@ void SceneBoardTutorial::schedulePictures() {
             const TutorialBoard::Picture& p = list[i];
             gdx::Actor* actor = pictures.size() > i ? pictures[i].get() : nullptr;
             if (placed[i] || !actor) continue;
+            if (p.width > 0 && p.height > 0) actor->setSize(p.width, p.height);
             if (p.from == From::MESSAGE_POINT) {
                 actor->setPosition(messageBoxImageX + p.dx, messageBoxImageY + p.dy);
                 placed[i] = true;

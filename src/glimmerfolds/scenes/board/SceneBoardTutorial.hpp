@@ -31,9 +31,10 @@ class SceneBoardTutorial : public SceneBoard, public boards::services::ISceneBoa
 public:
     static constexpr const char* TAG = "SceneBoardTutorial";
     static constexpr int MAX_HELPER_INDEX_LABELS = 3;
-    // Where, in the message window's coordinates, the pictures of the feature stand.
+    // Where, in the message window's coordinates, the pictures of the feature stand: in the room
+    // the run of line breaks after the message's first line leaves.
     static constexpr float MESSAGE_BOX_IMAGE_X = 700;
-    static constexpr float MESSAGE_BOX_IMAGE_Y = 195;
+    static constexpr float MESSAGE_BOX_IMAGE_Y = 220;
 
     // The script is the table's row of `name` (none: an ordinary board).
     SceneBoardTutorial(const std::string& name, tarvox::app::QEVApplicationListener& app);
