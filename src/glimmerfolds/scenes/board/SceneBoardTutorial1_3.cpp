@@ -49,7 +49,8 @@ void SceneBoardTutorial1_3::intercept(boards::Hexagon* cell) {
         // The player took that scale back: play is free from now on.
         cancelMessageShown = true;
         cancelHexagon = nullptr;
-        if (messageBoxSmall) messageBoxSmall->showNonModal(extra::MessageBase::get(TEXT_WELL_DONE), 1095, 540, 9);
+        // At the right edge, as the other hints (the window is 860 wide).
+        if (messageBoxSmall) messageBoxSmall->showNonModal(extra::MessageBase::get(TEXT_WELL_DONE), 1050, 540, 9);
     }
 }
 
