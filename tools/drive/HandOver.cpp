@@ -23,6 +23,18 @@ void HandOver::prepare(const std::string& sceneName, const tarvox::app::desktop:
         glimmerfolds::scenes::board::SceneBoardReset::level = user->getLevel() + 1;
         glimmerfolds::scenes::board::SceneBoardReset::sublevel = user->getSubLevel() + 1;
     }
+    if (sceneName.rfind("SceneBoardTutorial", 0) == 0) {
+        // A tutorial board of the campaign teaches one board: the router opens it at that board.
+        auto& level = glimmerfolds::scenes::board::SceneBoardReset::level;
+        auto& sublevel = glimmerfolds::scenes::board::SceneBoardReset::sublevel;
+        if (glimmerfolds::Levels::getSceneName(level, sublevel) != sceneName)
+            for (int l = 1; l <= glimmerfolds::Levels::SIZE; ++l)
+                for (int b = 1; b <= glimmerfolds::Levels::maxSubLevels(l); ++b)
+                    if (glimmerfolds::Levels::getSceneName(l, b) == sceneName) {
+                        level = l;
+                        sublevel = b;
+                    }
+    }
     if (className == "SceneLevelPresentation") {
         // The router hands the card its realm and the board that follows.
         const int level = glimmerfolds::scenes::board::SceneBoardReset::level;
