@@ -11,12 +11,8 @@ namespace drive {
 // that neither opens nor is listed). Grouped by who builds them.
 const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
-        // tutorial and practice boards, editor (later)
-        "SceneBoardPractice", "SceneBoardEdit", "SceneBoardTutorial_StartGame", "SceneBoardTutorial1_1",
-        "SceneBoardTutorial1_2", "SceneBoardTutorial1_3", "SceneBoardTutorial1_4", "SceneBoardTutorial2_1",
-        "SceneBoardTutorial2_6", "SceneBoardTutorial3_3", "SceneBoardTutorial3_10",
-        "SceneBoardTutorial4_1", "SceneBoardTutorial5_1", "SceneBoardTutorial6_1", "SceneBoardTutorial6_2",
-        "SceneBoardTutorial6_3", "SceneBoardTutorial7_1", "SceneBoardTutorial10_11",
+        // practice boards, editor (later)
+        "SceneBoardPractice", "SceneBoardEdit",
         // colosseum and endings (later)
         "SceneColosseum", "SceneColosseumEnding", "SceneEnding", "SceneColosseumBattle1",
         "SceneColosseumBattle2", "SceneColosseumBattle3", "SceneColosseumBattle4", "SceneColosseumBattle5",
