@@ -23,10 +23,13 @@ TrailSFX::TrailSFX(TrailSFXPool* owner, gdx::Group& parent, KORVEL2::actors::wid
         parent.addActor(trailEffect);
     }
     trailEffect->setName("trailEffect");
+    // A trail crosses the board while play goes on: presses go through it to the cells.
+    trailEffect->setTouchable(gdx::Touchable::disabled);
     trailEffect->setVisible(false);
     trailEffect->setPosition(0, 0);
     tweenActor = std::make_shared<gdx::Actor>();
     tweenActor->setName("tweenactor");
+    tweenActor->setTouchable(gdx::Touchable::disabled);
     parent.addActor(tweenActor);
     const Vector3 points[CONTROL_POINTS] = {{500, -100, 0}, {0, 600, 0},    {912, 1000, 0},
                                             {312, 500, 0},  {1970, 600, 0}, {300, 700, 0}};
