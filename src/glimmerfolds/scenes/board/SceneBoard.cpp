@@ -1950,6 +1950,9 @@ bool SceneBoard::isAcceptingPresses() const {
     if (!boardView->isTouchable() || !boardView->isVisible()) return false;
     if (boardFlyView && boardFlyView->isFlying()) return false;
     if (windowBackgroundActor && windowBackgroundActor->isVisible()) return false;
+    // After a play's last scale the board takes presses again at once, but only the new play
+    // chain, made once the captures are over, has a scale to place.
+    if (board && board->getPlayChain().getNextScaleKind() == boards::ScaleKind::NONE) return false;
     return true;
 }
 

@@ -85,7 +85,8 @@ namespace glimmerfolds::scenes::board {
 //
 // For drivers and tests (the drive tool's "play" command uses these):
 //   isAcceptingPresses()   the board takes a press now: play has begun (introduction and zoom
-//                          over), the board view is touchable, nothing is flying, no window is up
+//                          over), the board view is touchable, nothing is flying, no window is up,
+//                          and the play chain has a scale to place
 //   cellStageCentre(r, c)  where to press the cell (row, column), in stage units
 //   cellActor(r, c)        the cell's actor;  isWon(), isStalled()  how the board ended
 class SceneBoard : public KORVEL2::scenes::SceneSuper, public boards::views::ICompletionScene {
