@@ -11,14 +11,8 @@ namespace drive {
 // that neither opens nor is listed). Grouped by who builds them.
 const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
-        // battles (later)
-        "SceneBoardBattleFinal", "SceneBoardBattle1", "SceneBoardBattle2", "SceneBoardBattle3",
-        "SceneBoardBattle4", "SceneBoardBattle5", "SceneBoardBattle6", "SceneBoardBattle7",
-        "SceneBoardBattle8", "SceneBoardBattle9",
         // the level editor (later)
         "SceneBoardEdit",
-        // battle tutorials (later)
-        "SceneBoardBattleTutorial1", "SceneBoardBattleTutorial2", "SceneBoardBattleTutorial10",
         // colosseum and endings (later)
         "SceneColosseum", "SceneColosseumEnding", "SceneEnding", "SceneColosseumBattle1",
         "SceneColosseumBattle2", "SceneColosseumBattle3", "SceneColosseumBattle4", "SceneColosseumBattle5",
