@@ -54,6 +54,7 @@ set(GLIMMER_LAYER_glimmerfolds_model_LIST
   "glimmerfolds/SubLevelBasic"
   "glimmerfolds/SubLevelBossBattle"
   "glimmerfolds/SubLevelMiniBossBattle"
+  "glimmerfolds/TutorialBoard"
   "glimmerfolds/User"
 
   "glimmerfolds/boards/Board"
@@ -92,6 +93,7 @@ set(GLIMMER_LAYER_glimmerfolds_model_LIST
   "glimmerfolds/boards/builder/BoardConfiguration"
   "glimmerfolds/boards/builder/PlayChainBuilder"
   "glimmerfolds/boards/builder/PlayChainConfiguration"
+  "glimmerfolds/boards/builder/PracticeBoardGenerator"
 
   "glimmerfolds/boards/dynamics/BoardDynamics"
   "glimmerfolds/boards/dynamics/BoardDynamicsBattle"
@@ -202,7 +204,12 @@ set(GLIMMER_LAYER_glimmerfolds_LIST
   "glimmerfolds/scenes/board/SceneBoardBattleTutorial1"
   "glimmerfolds/scenes/board/SceneBoardBattleTutorial10"
   "glimmerfolds/scenes/board/SceneBoardBattleTutorial2"
+  "glimmerfolds/scenes/board/SceneBoardPractice"
   "glimmerfolds/scenes/board/SceneBoardReset"
+  "glimmerfolds/scenes/board/SceneBoardTutorial"
+  "glimmerfolds/scenes/board/SceneBoardTutorial1_3"
+  "glimmerfolds/scenes/board/SceneBoardTutorial1_4"
+  "glimmerfolds/scenes/board/SceneBoardTutorialIndependent"
 
   "glimmerfolds/scenes/challenges/ChallengeFrame"
   "glimmerfolds/scenes/challenges/ChallengeScenes"
