@@ -20,6 +20,7 @@ const RecipeTable& recipes() {
         addPowerRecipes(t);
         addBattleRecipes(t);
         addTutorialRecipes(t);
+        addColosseumRecipes(t);
         return t;
     }();
     return table;

@@ -29,6 +29,7 @@ void addChallengeRecipes(RecipeTable& table);  // the mini-games: fruit, cards, 
 void addPowerRecipes(RecipeTable& table);  // heropower, powerchain, awardbackdrop, choice: hero powers and their screens
 void addBattleRecipes(RecipeTable& table);  // battleportrait, emptycircle, nameplate, energybar, vsletter, ...
 void addTutorialRecipes(RecipeTable& table);  // tutorialarrow, blossomgarden, petal: tutorial and practice boards
+void addColosseumRecipes(RecipeTable& table);  // rivaltile, rivalcard, versus, colosseumarena: the colosseum's ladder
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);

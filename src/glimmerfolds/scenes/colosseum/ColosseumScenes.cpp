@@ -1,4 +1,6 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
+#include "glimmerfolds/scenes/colosseum/SceneColosseum.hpp"
+#include "glimmerfolds/scenes/colosseum/SceneColosseumEnding.hpp"
 
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -6,7 +8,8 @@ namespace glimmerfolds::scenes {
 
 void registerColosseumScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
-    (void)package;
+    SceneRegistry::add<colosseum::SceneColosseum>(package, "SceneColosseum");
+    SceneRegistry::add<colosseum::SceneColosseumEnding>(package, "SceneColosseumEnding");
 }
 
 }  // namespace glimmerfolds::scenes

@@ -1,4 +1,5 @@
 #include "glimmerfolds/scenes/SceneClasses.hpp"
+#include "glimmerfolds/scenes/ending/SceneEnding.hpp"
 
 #include "tarvox/app/scenes/SceneRegistry.hpp"
 
@@ -6,7 +7,7 @@ namespace glimmerfolds::scenes {
 
 void registerEndingScenes(std::string_view package) {
     using tarvox::app::scenes::SceneRegistry;
-    (void)package;
+    SceneRegistry::add<ending::SceneEnding>(package, "SceneEnding");
 }
 
 }  // namespace glimmerfolds::scenes
