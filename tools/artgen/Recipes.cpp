@@ -21,6 +21,7 @@ const RecipeTable& recipes() {
         addBattleRecipes(t);
         addTutorialRecipes(t);
         addColosseumRecipes(t);
+        addEndingRecipes(t);
         return t;
     }();
     return table;

@@ -30,6 +30,7 @@ void addPowerRecipes(RecipeTable& table);  // heropower, powerchain, awardbackdr
 void addBattleRecipes(RecipeTable& table);  // battleportrait, emptycircle, nameplate, energybar, vsletter, ...
 void addTutorialRecipes(RecipeTable& table);  // tutorialarrow, blossomgarden, petal: tutorial and practice boards
 void addColosseumRecipes(RecipeTable& table);  // rivaltile, rivalcard, versus, colosseumarena: the colosseum's ladder
+void addEndingRecipes(RecipeTable& table);     // endingbg: the endings' scenery
 
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);

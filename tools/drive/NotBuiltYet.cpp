@@ -14,7 +14,7 @@ const std::vector<std::string>& NotBuiltYet::names() {
         // the level editor (later)
         "SceneBoardEdit",
         // colosseum and endings (later)
-        "SceneColosseum", "SceneColosseumEnding", "SceneEnding", "SceneColosseumBattle1",
+        "SceneColosseumBattle1",
         "SceneColosseumBattle2", "SceneColosseumBattle3", "SceneColosseumBattle4", "SceneColosseumBattle5",
         "SceneColosseumBattle6", "SceneColosseumBattle7", "SceneColosseumBattle8", "SceneColosseumBattle9",
         "SceneColosseumBattle10",

@@ -32,5 +32,7 @@ Buffer laugh(const Params& p);
 Buffer sadHorn(const Params& p);
 // SoundsPowers.cpp: the award of a hero power.
 Buffer triumph(const Params& p);
+// SoundsColosseum.cpp: a crowd's applause.
+Buffer applause(const Params& p);
 
 }  // namespace sfx

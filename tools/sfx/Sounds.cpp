@@ -183,6 +183,7 @@ const std::map<std::string, SoundRecipe>& soundRecipes() {
         {"menace", menace},     {"fire-loop", fireLoop},
         {"reel-loop", reelLoop}, {"bubbles", bubbles}, {"flip", flip}, {"laugh", laugh}, {"sad-horn", sadHorn},
         {"triumph", triumph},
+        {"applause", applause},
     };
     return table;
 }

@@ -292,8 +292,11 @@ void SceneEnding::showMessage12() {
     overlay->toFront();
     lblTextBig->toFront();
     lblText->setVisible(false);
-    showTypewritterText(*lblTextBig, 622, TEXT_Y);
-    lblTextBig->setColor(gdx::Color::BLACK);
+    // Black on the light veil, through a colour tag rather than a black tint of the label: a tint
+    // would darken the text's own red "you." to black as well.
+    Cinematics::showTypewriterText(*lblTextBig, "[BLACK]" + Cinematics::playerText(622, playerName) + "[]",
+                                   {.y = TEXT_Y, .clearActions = false});
+    lblTextBig->setColor(gdx::Color::WHITE);
     btnMenu->addAction(Actions::sequence(Actions::delay(8), Actions::show()));
     lblMessage->setVisible(false);
 
