@@ -4,17 +4,38 @@
 #include "glimmerfolds/User.hpp"
 #include "glimmerfolds/scenes/board/SceneAwardPower.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
+#include "glimmerfolds/boards/battles/BattleColosseum.hpp"
 #include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
 #include "glimmerfolds/scenes/challenges/SceneJackpotChallenge.hpp"
 #include "glimmerfolds/scenes/challenges/SceneMemoryChallenge.hpp"
+#include "glimmerfolds/scenes/colosseum/ColosseumBattleHandOver.hpp"
+#include "glimmerfolds/scenes/colosseum/ColosseumButtonDescription.hpp"
+#include "glimmerfolds/scenes/colosseum/ColosseumLadder.hpp"
 #include "glimmerfolds/scenes/menus/SceneLevelPresentation.hpp"
 #include "glimmerfolds/scenes/story/SceneCidi.hpp"
 #include "tarvox/app/desktop/BuildDesktopConfig.hpp"
 
 namespace drive {
 
+namespace {
+
+// The rival a profile fights next on the colosseum's ladder: the first one ready, else (all beaten)
+// the last one beaten; -1 when the ladder offers none (its first rival locked in the profile).
+int nextColosseumRival(const glimmerfolds::User& user) {
+    using glimmerfolds::scenes::colosseum::ColosseumLadder;
+    int lastDone = -1;
+    for (int place = 0; place < ColosseumLadder::SIZE; ++place) {
+        const ColosseumLadder::State state = ColosseumLadder::stateOf(user, place);
+        if (state == ColosseumLadder::State::Ready) return place;
+        if (state == ColosseumLadder::State::Done) lastDone = place;
+    }
+    return lastDone;
+}
+
+}  // namespace
+
 void HandOver::prepare(const std::string& sceneName, const tarvox::app::desktop::BuildDesktopConfig& config,
-                       const glimmerfolds::User* user) {
+                       glimmerfolds::User* user) {
     std::string className = sceneName;
     if (const auto* alias = config.getAlias().get(sceneName)) className = alias->getClassName();
 
@@ -68,7 +89,24 @@ void HandOver::prepare(const std::string& sceneName, const tarvox::app::desktop:
         glimmerfolds::scenes::board::SceneAwardPower::setPowerToRelease(power);
         glimmerfolds::scenes::board::SceneAwardPower::setNextScene("SceneBoardReset");
     }
-    // The colosseum battle's rival joins here as its class lands.
+    if (className == "SceneColosseumBattle") {
+        // The colosseum hands its battle the rival chosen on the ladder (and counts it in the
+        // profile); opened first, a battle gets the profile's next rival. No colosseum is there to
+        // follow the victory: the battle goes back to it by name.
+        using glimmerfolds::scenes::colosseum::ColosseumBattleHandOver;
+        using glimmerfolds::scenes::colosseum::ColosseumButtonDescription;
+        const int place = user != nullptr ? nextColosseumRival(*user) : -1;
+        const ColosseumButtonDescription* row = nullptr;
+        for (const ColosseumButtonDescription* r : ColosseumButtonDescription::values())
+            if (r->index == place) row = r;
+        if (row != nullptr) {
+            user->setColosseumCount(place + 1);
+            ColosseumBattleHandOver::prepareBattle(glimmerfolds::boards::battles::BattleColosseum::get(place + 1),
+                                                   place + 1, row->sceneIndex, nullptr);
+        } else {
+            ColosseumBattleHandOver::prepareBattle(glimmerfolds::boards::battles::BattleColosseum::NONE(), -1, -1, nullptr);
+        }
+    }
 }
 
 }  // namespace drive
