@@ -13,11 +13,6 @@ const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
         // the level editor (later)
         "SceneBoardEdit",
-        // colosseum and endings (later)
-        "SceneColosseumBattle1",
-        "SceneColosseumBattle2", "SceneColosseumBattle3", "SceneColosseumBattle4", "SceneColosseumBattle5",
-        "SceneColosseumBattle6", "SceneColosseumBattle7", "SceneColosseumBattle8", "SceneColosseumBattle9",
-        "SceneColosseumBattle10",
     };
     return list;
 }
