@@ -225,9 +225,17 @@ set(GLIMMER_LAYER_glimmerfolds_LIST
   "glimmerfolds/scenes/challenges/SlotImage"
   "glimmerfolds/scenes/challenges/SlotValue"
 
+  "glimmerfolds/scenes/colosseum/ColosseumBattleHandOver"
+  "glimmerfolds/scenes/colosseum/ColosseumButtonDescription"
+  "glimmerfolds/scenes/colosseum/ColosseumCharacter"
+  "glimmerfolds/scenes/colosseum/ColosseumLadder"
   "glimmerfolds/scenes/colosseum/ColosseumScenes"
+  "glimmerfolds/scenes/colosseum/SceneColosseum"
+  "glimmerfolds/scenes/colosseum/SceneColosseumBattle"
+  "glimmerfolds/scenes/colosseum/SceneColosseumEnding"
 
   "glimmerfolds/scenes/ending/EndingScenes"
+  "glimmerfolds/scenes/ending/SceneEnding"
 
   "glimmerfolds/scenes/extra/CatmullRomSpline"
   "glimmerfolds/scenes/extra/LiteralText"
