@@ -33,7 +33,18 @@ void QEVApplicationListener::setScreen(std::shared_ptr<scenes::QEVScreen> newScr
     screen = std::move(newScreen);
 }
 
+void QEVApplicationListener::postRunnable(std::function<void()> task) {
+    if (task) posted.push_back(std::move(task));
+}
+
+void QEVApplicationListener::runPostedRunnables() {
+    std::vector<std::function<void()>> due;
+    due.swap(posted);
+    for (std::function<void()>& task : due) task();
+}
+
 void QEVApplicationListener::renderScreen(float delta) {
+    runPostedRunnables();
     // Kept here so that a screen that leaves the stack during its own render outlives the call.
     const std::shared_ptr<scenes::QEVScreen> current = screen;
     if (current) current->render(delta);

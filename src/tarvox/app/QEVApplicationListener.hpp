@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "gdx/ApplicationListener.hpp"
 #include "gdx/core/Log.hpp"
@@ -47,6 +48,12 @@ public:
     // Takes ownership of the hub created during start-up.
     void adoptHub(std::unique_ptr<GameHub> hub);
 
+    // Runs the task on the render thread at the start of the next frame, before the current
+    // screen renders (tasks posted by a task run a frame later). Render thread only.
+    void postRunnable(std::function<void()> task);
+    // Runs the tasks posted before this call; renderScreen() does it at the start of each frame.
+    void runPostedRunnables();
+
 protected:
     // The start-up every game runs from create(), in this order: log level (startUpLogLevel), resources root
     // (also the root of the internal files), the service hub, the widget kinds (through the given
@@ -67,6 +74,7 @@ protected:
 
 private:
     std::unique_ptr<GameHub> ownedHub;
+    std::vector<std::function<void()>> posted;
 };
 
 }  // namespace tarvox::app

@@ -59,7 +59,9 @@ public:
     static User* activeUserOrLeave(KORVEL2::scenes::SceneSuper& scene);
     // The active profile, or nullptr; nothing logged.
     static User* activeUser(KORVEL2::scenes::SceneSuper& scene);
-    // Opens the main menu from the scene (logged with the reason).
+    // Opens the main menu from the scene (logged with the reason). Asked while the scene manager
+    // takes no scene change (the scene was set up during a change that reached it), the main menu
+    // is asked for again at the start of each frame until the manager takes it.
     static void leaveForMainMenu(KORVEL2::scenes::SceneSuper& scene, const std::string& reason);
 
     // "QEVImage" for the widget classes (namespace and compiler decoration dropped).

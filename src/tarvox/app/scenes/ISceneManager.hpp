@@ -27,6 +27,9 @@ public:
     virtual std::string getFirstSceneForNewPlayer() const = 0;
     virtual const std::vector<std::string>& getList() const = 0;
     virtual void gotoScene(const std::string& name) = 0;
+    // Whether gotoScene() would be taken now; a scene change asked for while the fade-out of the
+    // previous one still runs is ignored.
+    virtual bool isGotoAllowed() const { return true; }
     // Whether a fade is running; scenes keep still meanwhile.
     virtual bool inTransition() const = 0;
     virtual void printStack() const = 0;

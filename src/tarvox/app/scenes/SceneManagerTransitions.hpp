@@ -70,6 +70,7 @@ public:
     std::string getFirstSceneForNewPlayer() const override { return firstSceneForNewPlayer; }
     const std::vector<std::string>& getList() const override { return scenes; }
     void gotoScene(const std::string& name) override;
+    bool isGotoAllowed() const override { return gotoAllowed; }
     bool inTransition() const override;
     void printStack() const override;
     void returnFromCall() override;
@@ -96,7 +97,6 @@ public:
     ContextPtr getLoadedContext(const std::string& name) const;
     std::vector<std::string> getLoadedNames() const { return loadedScenes.keys(); }
     const std::vector<SceneAsset>& getPersistentAssets() const { return persistentAssets; }
-    bool isGotoAllowed() const { return gotoAllowed; }
     const gdx::OrderedMap<std::string, SceneAliasDefinition>& getAliases() const { return sceneAlias; }
 
 protected:
