@@ -357,6 +357,7 @@ void SceneBoard::readBoard() {
     }
     const std::string path = gdx::format("%s/%d-%d", boardDir, curLevel, Levels::getIndex(curLevel, curSubLevel));
     const std::shared_ptr<boards::builder::BoardConfiguration> configuration = readLevelFile(path);
+    if (!configuration) return;
     buildBoard(*configuration);
     if (configuration->shape) {
         rows = configuration->shape->rows;
@@ -364,13 +365,17 @@ void SceneBoard::readBoard() {
     }
 }
 
-std::shared_ptr<boards::builder::BoardConfiguration> SceneBoard::readLevelFile(const std::string& path) const {
+std::shared_ptr<boards::builder::BoardConfiguration> SceneBoard::readLevelFile(const std::string& path) {
     std::shared_ptr<boards::builder::BoardConfiguration> configuration;
     const gdx::FileHandle file = gdx::Files::internal(path);
     if (file.exists()) {
         auto read = boards::builder::BoardConfiguration::parse(file.readString().value_or(""), path);
-        if (read.ok()) configuration = read.configuration;
-        else gdx::Log::error(TAG, "Level file " + path + " cannot be read (" + read.error + "); playing the default board");
+        if (!read.ok()) {
+            // A damaged file in the archive is not a board to play: back to the main menu.
+            leave("its level file " + path + " cannot be read (" + read.error + ")");
+            return nullptr;
+        }
+        configuration = read.configuration;
     } else {
         // The archive is read-only: the default board is played and nothing is written.
         gdx::Log::error(TAG, "Level file " + path + " is missing; playing the default board");

@@ -126,8 +126,9 @@ public:
     // What a board scene plays when its level file is missing or cannot be read.
     static std::shared_ptr<boards::builder::BoardConfiguration> defaultConfiguration();
     // The level file of the archive at that path ("lv/1-8"); the default board (logged) when it
-    // is missing or cannot be read.
-    std::shared_ptr<boards::builder::BoardConfiguration> readLevelFile(const std::string& path) const;
+    // is missing. A file that cannot be read is logged, the scene leaves for the main menu, and
+    // the answer is nullptr.
+    std::shared_ptr<boards::builder::BoardConfiguration> readLevelFile(const std::string& path);
     virtual void buildBoard(const boards::builder::BoardConfiguration& configuration);
     virtual std::shared_ptr<boards::Board> createBoard(const boards::builder::BoardConfiguration& configuration);
     virtual void setupBoardDynamics();

@@ -66,6 +66,7 @@ void SceneBoardTutorialIndependent::readBoard() {
     }
     const std::shared_ptr<boards::builder::BoardConfiguration> configuration =
         readLevelFile(boardDir + "/" + script->levelFile);
+    if (!configuration) return;
     buildBoard(*configuration);
     if (configuration->shape) {
         rows = configuration->shape->rows;
