@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -178,6 +179,25 @@ TEST_F(TempDir, AtomicReplaceOverAFolderFailsCleanly) {
     EXPECT_FALSE(at("taken").atomicReplace("x"));
     EXPECT_TRUE(at("taken").isDirectory());
     EXPECT_EQ(entries(), (std::vector<std::string>{"taken"}));
+}
+
+TEST_F(TempDir, StaleTemporariesOfKilledSavesGoAndOthersStay) {
+    // A process that has ended, for the temporaries of a save it did not finish.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+    FileHandle f = at("profiles.qev");
+    ASSERT_TRUE(f.atomicReplace("saved"));
+    for (const std::string& name : std::vector<std::string>{".profiles.qev.tmp-" + dead + "-0", ".profiles.qev.tmp-" + dead + "-12", ".profiles.qev.tmp-" + alive + "-3",
+          ".profiles.qev.tmp-" + dead, ".profiles.qev.tmp-x-1", ".other.qev.tmp-" + dead + "-0", "profiles.qev.tmp-" + dead + "-0"})
+        ASSERT_TRUE(at(name).writeString("part"));
+    EXPECT_EQ(f.removeStaleTemporaries(), 2);
+    EXPECT_EQ(entries(), (std::vector<std::string>{".other.qev.tmp-" + dead + "-0", ".profiles.qev.tmp-" + alive + "-3",
+                                                   ".profiles.qev.tmp-" + dead, ".profiles.qev.tmp-x-1", "profiles.qev",
+                                                   "profiles.qev.tmp-" + dead + "-0"}));
+    EXPECT_EQ(f.readString(), "saved");
+    EXPECT_EQ(at("missing/profiles.qev").removeStaleTemporaries(), 0);
 }
 
 TEST_F(TempDir, LocalFilesAreRelativeToTheWorkingDirectory) {

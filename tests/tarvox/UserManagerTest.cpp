@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -359,4 +365,69 @@ TEST(UserManagerPaths, OnlyAcceptedSceneNamesAreResumed) {
     }
     EXPECT_TRUE(log.containsText("../../etc/passwd"));
     BaseUser::setSceneNameValidator({});
+}
+
+// The program killed while it writes the profiles file (a power cut, a kill from the task
+// manager): the file holds the last complete save, and the next start reads it and removes what
+// the cut-short save left behind.
+TEST_F(UserManagerTest, KilledDuringASaveTheFileHoldsTheLastCompleteSaveAndTheNextStartReadsIt) {
+    constexpr int PROFILES = 600;
+    {
+        UserManager users = make();
+        for (int i = 0; i < PROFILES; ++i)
+            ASSERT_EQ(users.createPlayer("Player " + std::to_string(i) + " " + std::string(1000, 'x')), ProfileError::NONE);
+        ASSERT_TRUE(users.saveAll());
+    }
+    const auto tempFiles = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(host.dir))
+            n += e.path().filename().string().find(".tmp-") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    int killedMidSave = 0;
+    for (int attempt = 0; attempt < 40 && killedMidSave < 4; ++attempt) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The game: every save gives each profile the save's number as its coins, then says so.
+            ::close(pipeFds[0]);
+            UserManager users = make();
+            users.readAll();
+            for (int save = 1;; ++save) {
+                for (int i = 0; i < users.getSize(); ++i) std::static_pointer_cast<TestUser>(users.getUser(i))->coins = save;
+                if (!users.saveAll()) ::_exit(3);
+                if (::write(pipeFds[1], &save, sizeof save) != sizeof save) ::_exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        // Let it complete a save or two, then kill it somewhere inside a later one.
+        int last = 0;
+        for (int i = 0; i < 1 + attempt % 2; ++i)
+            ASSERT_EQ(::read(pipeFds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * (attempt % 9)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself: " << status;
+        int more = 0;
+        while (::read(pipeFds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) last = more;
+        ::close(pipeFds[0]);
+        if (tempFiles() > 0) ++killedMidSave;
+
+        tarvox_test::LogCapture log;
+        UserManager users = make();
+        users.readAll();
+        ASSERT_EQ(users.getSize(), PROFILES) << "attempt " << attempt;
+        EXPECT_EQ(log.count("USER PROFILES", "Failed read of users file. Create a new one."), 0);
+        EXPECT_TRUE(backups().empty());
+        // The save reported last, or the one after it when the kill came between its rename and
+        // its report; every profile from the same save.
+        const int coins = std::static_pointer_cast<TestUser>(users.getUser(0))->coins;
+        EXPECT_TRUE(coins == last || coins == last + 1) << coins << " after save " << last;
+        EXPECT_EQ(std::static_pointer_cast<TestUser>(users.getUser(PROFILES - 1))->coins, coins);
+        EXPECT_EQ(tempFiles(), 0) << "the cut-short save's temporary file is removed";
+    }
+    EXPECT_GT(killedMidSave, 0) << "no kill landed inside a save";
 }

@@ -1,6 +1,7 @@
 #include "gdx/core/FileHandle.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -286,6 +288,32 @@ bool FileHandle::atomicReplace(std::string_view content) const {
         ::close(dfd);
     }
     return true;
+}
+
+int FileHandle::removeStaleTemporaries() const {
+    if (type_ == FileType::Internal) return 0;
+    const fs::path target = file();
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    // atomicReplace names its temporaries ".NAME.tmp-PID-N".
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos ||
+            rest.find_first_not_of("0123456789") != dash ||
+            rest.find_first_not_of("0123456789", dash + 1) != std::string::npos || dash + 1 == rest.size())
+            continue;
+        const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its writer may still run
+        std::error_code rc;
+        if (it->is_regular_file(rc) && fs::remove(it->path(), rc)) ++removed;
+    }
+    return removed;
 }
 
 bool FileHandle::mkdirs() const {

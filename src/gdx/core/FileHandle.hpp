@@ -19,7 +19,9 @@
 //           created): writeString(text, append), writeBytes(data, append), atomicReplace(text):
 //           writes a temporary file in the same folder, flushes it to disk and renames it over
 //           the target, so the target holds either its old or its new content, never a part.
-//           Use atomicReplace for saves.
+//           Use atomicReplace for saves. removeStaleTemporaries() deletes the temporary files
+//           that saves of this file left behind when their process was killed mid-save (those
+//           of processes still running are kept); it answers how many went.
 //   Folders: mkdirs(), deleteFile() (a file or an empty folder), deleteDirectory() (recursive).
 
 #include <cstdint>
@@ -65,6 +67,7 @@ public:
     bool writeBytes(const std::vector<std::uint8_t>& data, bool append = false) const;
     bool writeBytes(const void* data, std::size_t size, bool append = false) const;
     bool atomicReplace(std::string_view content) const;
+    int removeStaleTemporaries() const;
 
     bool mkdirs() const;
     bool deleteFile() const;

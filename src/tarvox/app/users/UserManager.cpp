@@ -142,6 +142,10 @@ bool UserManager::keepUnreadableFile() {
 
 void UserManager::readAll() {
     const gdx::FileHandle file = gdx::Files::absolute(usersFile);
+    // A save cut short (the program was killed while it wrote) leaves its temporary file; the
+    // profiles file itself still holds the last complete save.
+    if (const int stale = file.removeStaleTemporaries(); stale > 0)
+        gdx::Log::info(kTagFile, "Removed " + std::to_string(stale) + " unfinished save(s) of " + usersFile);
     if (!file.exists()) return;
     std::vector<UserPtr> read;
     std::string reason;
