@@ -172,10 +172,10 @@ bool GameDriver::start() {
     } else {
         configDir_ = fs::absolute(options_.configDir, ec).lexically_normal().string();
         fs::create_directories(configDir_, ec);
-        if (!fs::is_directory(configDir_)) {
-            error_ = "cannot make the config folder " + configDir_;
-            return false;
-        }
+        // A folder that cannot be made is the game's to meet, as on a player's machine.
+        if (!fs::is_directory(configDir_))
+            std::fprintf(stderr, "glimmer-drive: the config folder %s cannot be made; the game gets it as it is\n",
+                         configDir_.c_str());
     }
 
     const gdx::LogLevel level = options_.verbose ? gdx::LogLevel::Info : gdx::LogLevel::Error;
