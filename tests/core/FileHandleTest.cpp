@@ -193,9 +193,11 @@ TEST_F(TempDir, StaleTemporariesOfKilledSavesGoAndOthersStay) {
           ".profiles.qev.tmp-" + dead, ".profiles.qev.tmp-x-1", ".other.qev.tmp-" + dead + "-0", "profiles.qev.tmp-" + dead + "-0"})
         ASSERT_TRUE(at(name).writeString("part"));
     EXPECT_EQ(f.removeStaleTemporaries(), 2);
-    EXPECT_EQ(entries(), (std::vector<std::string>{".other.qev.tmp-" + dead + "-0", ".profiles.qev.tmp-" + alive + "-3",
-                                                   ".profiles.qev.tmp-" + dead, ".profiles.qev.tmp-x-1", "profiles.qev",
-                                                   "profiles.qev.tmp-" + dead + "-0"}));
+    std::vector<std::string> kept = {".other.qev.tmp-" + dead + "-0", ".profiles.qev.tmp-" + alive + "-3",
+                                     ".profiles.qev.tmp-" + dead, ".profiles.qev.tmp-x-1", "profiles.qev",
+                                     "profiles.qev.tmp-" + dead + "-0"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
     EXPECT_EQ(f.readString(), "saved");
     EXPECT_EQ(at("missing/profiles.qev").removeStaleTemporaries(), 0);
 }
