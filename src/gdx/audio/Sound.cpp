@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
 #include "gdx/audio/Audio.hpp"
+#include "gdx/audio/VorbisDecoder.hpp"
 #include "gdx/core/Log.hpp"
 
 namespace gdx {
@@ -69,6 +72,37 @@ std::shared_ptr<Sound> Sound::fromMemory(std::vector<std::uint8_t> bytes, const 
         return nullptr;
     }
     if (!Audio::open()) return silent();
+    int rate = 0, channelCount = 0;
+    Uint16 format = 0;
+    if (VorbisDecoder::isOgg(bytes) && Mix_QuerySpec(&rate, &format, &channelCount) != 0) {
+        // Ogg Vorbis, the game's own sounds: decoded here, on whichever loader thread asks, into
+        // the mixer's form; the mixer is only handed the samples.
+        std::string why;
+        std::optional<std::vector<std::uint8_t>> pcm = VorbisDecoder::decode(bytes, {format, channelCount, rate}, &why);
+        if (!pcm) {
+            if (error) *error = "cannot decode " + name + ": " + why;
+            return nullptr;
+        }
+        if (pcm->empty()) pcm->resize(static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channelCount), 0);
+        auto* samples = static_cast<Uint8*>(SDL_malloc(pcm->size()));
+        if (samples == nullptr) {
+            if (error) *error = "no memory for the samples of " + name;
+            return nullptr;
+        }
+        std::memcpy(samples, pcm->data(), pcm->size());
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(pcm->size()));
+        if (!chunk) {
+            SDL_free(samples);
+            if (error) *error = "cannot make a sound of " + name + ": " + Mix_GetError();
+            return nullptr;
+        }
+        chunk->allocated = 1;  // freed with the chunk
+        return std::shared_ptr<Sound>(new Sound(chunk));
+    }
+    // Other forms go through the mixer's own loader, which keeps state of its own between calls:
+    // one file at a time.
+    static std::mutex mixerLoading;
+    std::lock_guard<std::mutex> lock(mixerLoading);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
