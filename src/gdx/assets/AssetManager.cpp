@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -106,29 +107,31 @@ struct AssetManager::Impl {
     int toLoad = 0;
     int loaded = 0;
 
-    // Shared with the loader thread.
+    // Shared with the loader threads.
     std::mutex mutex;
     std::condition_variable workReady;
     std::condition_variable jobDone;
     std::deque<std::shared_ptr<Job>> jobs;
     std::deque<std::shared_ptr<Job>> done;
     bool stop = false;
-    std::thread worker;
+    std::vector<std::thread> workers;
 
-    Impl(AssetManager& s, bool t) : self(s), threaded(t) {
-        if (threaded) worker = std::thread([this] { workerLoop(); });
+    Impl(AssetManager& s, bool t, int loaderThreads) : self(s), threaded(t) {
+        if (!threaded) return;
+        for (int i = 0; i < loaderThreads; ++i) workers.emplace_back([this] { workerLoop(); });
     }
 
     ~Impl() { stopWorker(); }
 
     void stopWorker() {
-        if (!worker.joinable()) return;
+        if (workers.empty()) return;
         {
             std::lock_guard<std::mutex> lock(mutex);
             stop = true;
         }
         workReady.notify_all();
-        worker.join();
+        for (std::thread& worker : workers) worker.join();
+        workers.clear();
     }
 
     void workerLoop() {
@@ -155,9 +158,9 @@ struct AssetManager::Impl {
 
     // ---- queueing ---------------------------------------------------------------------------
 
-    // A new entry for the descriptor, its read handed to the loader thread (dependencies go to the
-    // front, so an asset that waits for them is finished early). False when the type has no loader.
-    bool create(const AssetDescriptor& desc, const Key& key, bool dependency = false) {
+    // A new entry for the descriptor, its read handed to the loader threads; a dependency's read
+    // goes into `batch` for queueFirst() instead. False when the type has no loader.
+    bool create(const AssetDescriptor& desc, const Key& key, std::vector<std::shared_ptr<Job>>* batch = nullptr) {
         auto it = loaders.find(desc.type);
         if (it == loaders.end() || !it->second.loader) {
             Log::error(TAG, "No loader for the type of '" + desc.fileName + "' (" + std::string(desc.type.name()) + ")");
@@ -173,16 +176,36 @@ struct AssetManager::Impl {
         job->loader = it->second.loader;
         entry.job = job;
         entries.emplace(key, std::move(entry));
+        if (batch) {
+            batch->push_back(std::move(job));
+            return true;
+        }
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (dependency) {
-                jobs.push_front(job);
-            } else {
-                jobs.push_back(job);
-            }
+            jobs.push_back(job);
         }
         if (threaded) workReady.notify_one();
         return true;
+    }
+
+    // The reads of an asset's dependencies go before everything else, so the asset waiting for
+    // them is finished early; the largest files first, so that the longest decode starts first
+    // and the others fill the loader threads around it.
+    void queueFirst(std::vector<std::shared_ptr<Job>>& batch) {
+        if (batch.empty()) return;
+        std::vector<std::pair<std::uintmax_t, std::shared_ptr<Job>>> sized;
+        for (auto& job : batch) {
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(job->request.path, ec);
+            sized.emplace_back(ec ? 0 : size, std::move(job));
+        }
+        batch.clear();
+        std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (auto it = sized.rbegin(); it != sized.rend(); ++it) jobs.push_front(std::move(it->second));
+        }
+        if (threaded) workReady.notify_all();
     }
 
     void load(const AssetDescriptor& desc) {
@@ -293,6 +316,7 @@ struct AssetManager::Impl {
             e.state = State::WaitingForDependencies;
             const Key key = job->key;
             std::string problem;
+            std::vector<std::shared_ptr<Job>> batch;
             for (const AssetDescriptor& dep : job->deps) {
                 const Key dk{dep.type, dep.fileName};
                 if (dep.fileName.empty()) continue;
@@ -302,7 +326,7 @@ struct AssetManager::Impl {
                 }
                 auto dit = entries.find(dk);
                 if (dit == entries.end()) {
-                    if (!create(dep, dk, true)) {
+                    if (!create(dep, dk, &batch)) {
                         problem = "no loader for its dependency '" + dep.fileName + "'";
                         break;
                     }
@@ -311,6 +335,7 @@ struct AssetManager::Impl {
                 ++dit->second.dependents;
                 entries.at(key).deps.push_back(dk);
             }
+            queueFirst(batch);
             if (!problem.empty()) fail(key, problem);
         }
         return !finished.empty();
@@ -425,9 +450,16 @@ struct AssetManager::Impl {
     }
 };
 
-AssetManager::AssetManager(std::shared_ptr<FileHandleResolver> resolver, bool threaded)
+int AssetManager::defaultLoaderThreads() {
+    // Decoding scales with the cores until the render thread's uploads are the bottleneck; the
+    // render thread keeps a core of its own.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+}
+
+AssetManager::AssetManager(std::shared_ptr<FileHandleResolver> resolver, bool threaded, int loaderThreads)
     : resolver_(resolver ? std::move(resolver) : std::make_shared<InternalFileHandleResolver>()) {
-    impl_ = std::make_unique<Impl>(*this, threaded);
+    impl_ = std::make_unique<Impl>(*this, threaded, loaderThreads > 0 ? loaderThreads : defaultLoaderThreads());
     registerDefaultAssetLoaders(*this);
 }
 

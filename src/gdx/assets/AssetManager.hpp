@@ -23,9 +23,11 @@ namespace gdx {
 //     auto logo = manager.get<Texture>("ui/logo.png");
 //     manager.unload<Texture>("ui/logo.png");
 //
-// Files are read and decoded on one loader thread; the asset itself (and any GL object) is made on
-// the render thread inside update(). A missing or broken file fails that asset alone: the error is
-// logged and the rest keep loading.
+// Files are read and decoded on loader threads (several files at once: pictures and sounds decode
+// in parallel); the asset itself (and any GL object) is made on the render thread inside update(),
+// which only uploads what the loader threads decoded. A loader's read() therefore runs on any of
+// those threads at once with other reads. A missing or broken file fails that asset alone: the
+// error is logged and the rest keep loading.
 //
 // Loaders are registered per asset type; a type from elsewhere is added with
 //     manager.setLoader<Skin>(std::make_shared<SkinLoader>(), "Skin");
@@ -34,8 +36,12 @@ namespace gdx {
 class AssetManager {
 public:
     // threaded: false reads the files on the render thread too (each update() step does one read
-    // or one creation); for measurements and tools.
-    explicit AssetManager(std::shared_ptr<FileHandleResolver> resolver = nullptr, bool threaded = true);
+    // or one creation); for measurements and tools. loaderThreads: how many files are read at
+    // once (0: defaultLoaderThreads()).
+    explicit AssetManager(std::shared_ptr<FileHandleResolver> resolver = nullptr, bool threaded = true,
+                          int loaderThreads = 0);
+    // One fewer than the processor's cores, from 1 to 4.
+    static int defaultLoaderThreads();
     ~AssetManager();
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
