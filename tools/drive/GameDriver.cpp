@@ -276,6 +276,10 @@ bool GameDriver::step() {
     lastFrameStartNs_ = start;
 
     app_->present();
+    // Frames follow each other as fast as they draw, with no display to pace them: software GL
+    // would queue frame after frame on its drawing threads and hold the memory of each until it
+    // catches up. Each frame waits for the one before, as a paced game's frames do.
+    gdx::ScreenUtils::finishDrawing();
     const std::string frameName =
         "frame " + std::to_string(frames_ + 1) + " in " + (drawnScene_.empty() ? "?" : drawnScene_);
     watchdog_->begin(frameName, FRAME_LIMIT_SECONDS);

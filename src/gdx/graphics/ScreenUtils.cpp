@@ -23,6 +23,8 @@ void ScreenUtils::setClearColor(float r, float g, float b, float a) { glClearCol
 
 void ScreenUtils::clearColorBuffer() { glClear(GL_COLOR_BUFFER_BIT); }
 
+void ScreenUtils::finishDrawing() { glFinish(); }
+
 std::unique_ptr<Pixmap> ScreenUtils::getFrameBufferPixmap(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     auto pixmap = std::make_unique<Pixmap>(width, height);

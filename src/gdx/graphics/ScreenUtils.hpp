@@ -20,6 +20,8 @@ public:
     static void setClearColor(float r, float g, float b, float a);
     // Clears the colour buffer to the clear colour set last.
     static void clearColorBuffer();
+    // Waits until everything drawn so far is done (glFinish).
+    static void finishDrawing();
 
     // The rectangle as an upright image (its top row first); nullptr for an empty rectangle.
     static std::unique_ptr<Pixmap> getFrameBufferPixmap(int x, int y, int width, int height);
