@@ -74,8 +74,9 @@ TEST(AssetManagerGl, TexturesAreDecodedOnTheLoaderThreadAndMadeOnTheRenderThread
     EXPECT_TRUE(manager.get<BitmapFont>("fonts/small.fnt"));
 
     EXPECT_EQ(recorder->createThreads, std::set<std::thread::id>{std::this_thread::get_id()});
-    ASSERT_EQ(recorder->readThreads.size(), 1u);
-    EXPECT_NE(*recorder->readThreads.begin(), std::this_thread::get_id());
+    // Reads run on the loader threads (one or several of them), never on the render thread.
+    ASSERT_FALSE(recorder->readThreads.empty());
+    EXPECT_EQ(recorder->readThreads.count(std::this_thread::get_id()), 0u);
 
     // The loaded effect draws its image where it is.
     auto effect = manager.get<ParticleEffect>("fx/dot.fx");
