@@ -192,8 +192,12 @@ std::shared_ptr<gdx::Actor> SceneColosseumBattle::getColosseumUnlockImage() {
         gdx::Log::error(TAG, "getColosseumUnlockImage: no unlock window");
         return nullptr;
     }
-    auto source = getActor<QEVImage>(BattleColosseum::DarkMentor().getBigAvatar());
-    if (!source) return nullptr;
+    const std::string& avatar = BattleColosseum::DarkMentor().getBigAvatar();
+    auto source = getActor<QEVImage>(avatar);
+    if (!source) {
+        gdx::Log::error(TAG, "getColosseumUnlockImage: the folder has no image " + avatar);
+        return nullptr;
+    }
     return source->cloneWidget(*winColosseumUnlock);
 }
 
