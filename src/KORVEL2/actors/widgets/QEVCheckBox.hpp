@@ -1,16 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "KORVEL2/actors/QEVDisposableActor.hpp"
-#include "KORVEL2/resources/DrawableSetter.hpp"
-#include "KORVEL2/resources/FontSetter.hpp"
+#include "KORVEL2/actors/widgets/SkinnedWidget.hpp"
 #include "gdx/scenes/scene2d/ui/CheckBox.hpp"
-
-namespace gdx {
-class Skin;
-}
 
 namespace KORVEL2::actors::widgets {
 
@@ -18,8 +11,10 @@ namespace KORVEL2::actors::widgets {
 // ActiveCheck picture is the box when checked (checkboxOn), InactiveCheck the box when not
 // (checkboxOff). Kind CHECKBOX: Name, X, Y, Width, Height, Text, Skin, Style, ActiveCheck,
 // InactiveCheck, Font, FontColor, TextLeftPad, TextTopPad.
-class QEVCheckBox : public gdx::CheckBox, public QEVDisposableActor {
+class QEVCheckBox : public SkinnedWidget<gdx::CheckBox, QEVCheckBox, gdx::CheckBox::CheckBoxStyle> {
 public:
+    static constexpr const char* TAG = "QEVCheckBox";
+
     QEVCheckBox(const std::string& skinName, const std::string& styleName);
     ~QEVCheckBox() override;
 
@@ -28,29 +23,17 @@ public:
     // The preferred size, when the style has a checkboxOff drawable.
     void autosize() override;
     std::shared_ptr<gdx::Actor> cloneWidget(gdx::Group& parent) override;
-    void disableEditMode() override;
-    // Releases both check setters and the font setter.
-    void dispose() override;
-    std::shared_ptr<editors::layers::QEVWidgetEditLayer> getEditLayer() const override { return editLayer; }
 
     // "atlas/region" when checkboxOn (checkboxOff) is present, else "".
-    std::string getActiveCheck() const;
-    std::string getInactiveCheck() const;
+    std::string getActiveCheck() const { return drawableName(activeCheck, getStyle().checkboxOn); }
+    std::string getInactiveCheck() const { return drawableName(inactiveCheck, getStyle().checkboxOff); }
     // "" changes nothing; a name without "/" is refused (logged).
-    void setActiveCheck(const std::string& name);
-    void setInactiveCheck(const std::string& name);
+    void setActiveCheck(const std::string& name) { pointDrawable(activeCheck, name); }
+    void setInactiveCheck(const std::string& name) { pointDrawable(inactiveCheck, name); }
 
-    std::string getFont() const;
-    void setFont(const std::string& name);
-    // (Not const: the platform's const getFontColor, the colour the label shows now, stays as it is.)
-    std::string getFontColor();
+    using SkinnedWidget::getFontColor;
     using gdx::CheckBox::getFontColor;
-    void setFontColor(const std::string& hex);
 
-    const std::string& getSkinAsString() const { return skinName; }
-    const std::string& getStyleAsString() const { return styleName; }
-    void setSkinAsString(const std::string& name) { skinName = name; }
-    void setStyleAsString(const std::string& name) { styleName = name; }
     std::string getTextAsString() const { return getText(); }
     void setTextAsString(const std::string& text) { setText(text); }
 
@@ -60,21 +43,11 @@ public:
     void setTextLeftPad(float pad);
     void setTextTopPad(float pad);
 
-    void draw(gdx::Batch& batch, float parentAlpha) override;
-
 private:
-    QEVCheckBox(const std::string& text, std::shared_ptr<gdx::Skin> skin, const std::string& styleName);
-    void applyActiveCheck();
-    void applyInactiveCheck();
-    void applyFont();
+    QEVCheckBox(const std::shared_ptr<gdx::Skin>& skin, const std::string& skinName, const std::string& styleName);
 
-    std::shared_ptr<editors::layers::QEVWidgetEditLayer> editLayer;
-    std::string skinName;
-    std::string styleName;
-    std::shared_ptr<gdx::Skin> skin;
-    std::unique_ptr<resources::DrawableSetter> bgActiveCheckSetter;
-    std::unique_ptr<resources::DrawableSetter> bgInactiveCheckSetter;
-    std::unique_ptr<resources::FontSetter> fontSetter;
+    DrawableSlot& activeCheck;
+    DrawableSlot& inactiveCheck;
 };
 
 }  // namespace KORVEL2::actors::widgets

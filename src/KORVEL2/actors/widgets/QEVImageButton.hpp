@@ -1,15 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "KORVEL2/actors/QEVDisposableActor.hpp"
-#include "KORVEL2/resources/DrawableSetter.hpp"
+#include "KORVEL2/actors/widgets/SkinnedWidget.hpp"
 #include "gdx/scenes/scene2d/ui/ImageButton.hpp"
-
-namespace gdx {
-class Skin;
-}
 
 namespace KORVEL2::actors::widgets {
 
@@ -18,8 +12,11 @@ namespace KORVEL2::actors::widgets {
 // Inactive picture becomes imageUp, the Active one imageDown and imageOver (pressed offset 3, -3);
 // each installed picture takes the button's size as its minimum size, so it fills the button.
 // Kind IMAGEBUTTON: Name, X, Y, Width, Height, Skin, Style, Active, Inactive.
-class QEVImageButton : public gdx::ImageButton, public QEVDisposableActor {
+class QEVImageButton
+    : public SkinnedWidget<gdx::ImageButton, QEVImageButton, gdx::ImageButton::ImageButtonStyle> {
 public:
+    static constexpr const char* TAG = "QEVImageButton";
+
     QEVImageButton(const std::string& skinName, const std::string& styleName);
     ~QEVImageButton() override;
 
@@ -28,41 +25,26 @@ public:
     // The imageDown drawable's minimum size, when there is one.
     void autosize() override;
     std::shared_ptr<gdx::Actor> cloneWidget(gdx::Group& parent) override;
-    void disableEditMode() override;
-    // Releases the active and inactive setters.
-    void dispose() override;
-    std::shared_ptr<editors::layers::QEVWidgetEditLayer> getEditLayer() const override { return editLayer; }
 
     // "atlas/region" when imageDown (imageUp) is present, else "".
-    std::string getActiveBackground() const;
-    std::string getInactiveBackground() const;
+    std::string getActiveBackground() const { return drawableName(active, getStyle().imageDown); }
+    std::string getInactiveBackground() const { return drawableName(inactive, getStyle().imageUp); }
     // "" changes nothing; a name without "/" is refused (logged).
-    void setActiveBackground(const std::string& name);
-    void setInactiveBackground(const std::string& name);
-
-    const std::string& getSkinAsString() const { return skinName; }
-    const std::string& getStyleAsString() const { return styleName; }
-    void setSkinAsString(const std::string& name) { skinName = name; }
-    void setStyleAsString(const std::string& name) { styleName = name; }
+    void setActiveBackground(const std::string& name) { pointDrawable(active, name); }
+    void setInactiveBackground(const std::string& name) { pointDrawable(inactive, name); }
 
     // The button's own preferred size, or the largest of imageUp, imageDown and imageChecked.
     float getPrefWidth() override;
     float getPrefHeight() override;
 
-    void draw(gdx::Batch& batch, float parentAlpha) override;
-
 private:
-    QEVImageButton(std::shared_ptr<gdx::Skin> skin, const std::string& styleName);
+    QEVImageButton(const std::shared_ptr<gdx::Skin>& skin, const std::string& skinName, const std::string& styleName);
     static ImageButtonStyle makeStyle(const gdx::Skin* skin, const std::string& styleName);
-    void applyActiveBackground();
-    void applyInactiveBackground();
+    // An installed picture takes the button's size as its minimum size.
+    void fillButton(const std::shared_ptr<gdx::Drawable>& drawable);
 
-    std::shared_ptr<editors::layers::QEVWidgetEditLayer> editLayer;
-    std::string skinName;
-    std::string styleName;
-    std::shared_ptr<gdx::Skin> skin;
-    std::unique_ptr<resources::DrawableSetter> bgActiveSetter;
-    std::unique_ptr<resources::DrawableSetter> bgInactiveSetter;
+    DrawableSlot& active;
+    DrawableSlot& inactive;
 };
 
 }  // namespace KORVEL2::actors::widgets

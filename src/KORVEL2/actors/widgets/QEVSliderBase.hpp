@@ -3,13 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "KORVEL2/actors/QEVDisposableActor.hpp"
-#include "KORVEL2/resources/DrawableSetter.hpp"
+#include "KORVEL2/actors/widgets/SkinnedWidget.hpp"
 #include "gdx/scenes/scene2d/ui/Slider.hpp"
-
-namespace gdx {
-class Skin;
-}
 
 namespace KORVEL2::actors::widgets {
 
@@ -18,51 +13,35 @@ namespace KORVEL2::actors::widgets {
 // keep the range ordered: a minimum above the maximum is cut to it, a maximum below the minimum
 // raised to it. Kinds SLIDERHORIZONTAL and SLIDERVERTICAL: Name, X, Y, Width, Height,
 // Background, Knob, Min, Max, Step, Skin, Style.
-class QEVSliderBase : public gdx::Slider, public QEVDisposableActor {
+class QEVSliderBase : public SkinnedWidget<gdx::Slider, QEVSliderBase, gdx::ProgressBar::ProgressBarStyle> {
 public:
+    static constexpr const char* TAG = "QEVSlider";
+
     ~QEVSliderBase() override;
 
     // Does nothing.
     void autosize() override {}
-    void disableEditMode() override;
-    // Releases both setters.
-    void dispose() override;
-    std::shared_ptr<editors::layers::QEVWidgetEditLayer> getEditLayer() const override { return editLayer; }
 
     // "atlas/region" when the style's background (knob) is present, else "".
-    std::string getBackground() const;
-    std::string getKnob() const;
+    std::string getBackground() const { return drawableName(background, getStyle().background); }
+    std::string getKnob() const { return drawableName(knob, getStyle().knob); }
     // "" changes nothing; a name without "/" is refused (logged).
-    void setBackground(const std::string& name);
-    void setKnob(const std::string& name);
+    void setBackground(const std::string& name) { pointDrawable(background, name); }
+    void setKnob(const std::string& name) { pointDrawable(knob, name); }
 
     // The range becomes (min(m, max), max) / (min, max(min, m)).
     void setMin(float m);
     void setMax(float m);
 
-    const std::string& getSkinAsString() const { return skinName; }
-    const std::string& getStyleAsString() const { return styleName; }
-    void setSkinAsString(const std::string& name) { skinName = name; }
-    void setStyleAsString(const std::string& name) { styleName = name; }
-
-    void draw(gdx::Batch& batch, float parentAlpha) override;
-
 protected:
     QEVSliderBase(const std::string& skinName, const std::string& styleName, bool vertical);
 
-    std::string skinName;
-    std::string styleName;
-
 private:
-    QEVSliderBase(float min, float max, float stepSize, bool vertical, std::shared_ptr<gdx::Skin> skin,
-                  const std::string& styleName);
-    void applyBackground();
-    void applyKnob();
+    QEVSliderBase(const std::shared_ptr<gdx::Skin>& skin, const std::string& skinName, const std::string& styleName,
+                  bool vertical);
 
-    std::shared_ptr<editors::layers::QEVWidgetEditLayer> editLayer;
-    std::shared_ptr<gdx::Skin> skin;
-    std::unique_ptr<resources::DrawableSetter> bgSetter;
-    std::unique_ptr<resources::DrawableSetter> knobSetter;
+    DrawableSlot& background;
+    DrawableSlot& knob;
 };
 
 }  // namespace KORVEL2::actors::widgets
