@@ -91,6 +91,7 @@ set(GLIMMER_LAYER_glimmerfolds_model_LIST
 
   "glimmerfolds/boards/builder/BoardBuilder"
   "glimmerfolds/boards/builder/BoardConfiguration"
+  "glimmerfolds/boards/builder/LevelEdit"
   "glimmerfolds/boards/builder/PlayChainBuilder"
   "glimmerfolds/boards/builder/PlayChainConfiguration"
   "glimmerfolds/boards/builder/PracticeBoardGenerator"
