@@ -205,6 +205,7 @@ set(GLIMMER_LAYER_glimmerfolds_LIST
   "glimmerfolds/scenes/board/SceneBoardBattleTutorial1"
   "glimmerfolds/scenes/board/SceneBoardBattleTutorial10"
   "glimmerfolds/scenes/board/SceneBoardBattleTutorial2"
+  "glimmerfolds/scenes/board/SceneBoardEdit"
   "glimmerfolds/scenes/board/SceneBoardPractice"
   "glimmerfolds/scenes/board/SceneBoardReset"
   "glimmerfolds/scenes/board/SceneBoardTutorial"

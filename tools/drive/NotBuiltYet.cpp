@@ -11,8 +11,10 @@ namespace drive {
 // that neither opens nor is listed). Grouped by who builds them.
 const std::vector<std::string>& NotBuiltYet::names() {
     static const std::vector<std::string> list = {
-        // the level editor (later)
+#ifndef GLIMMER_DEVELOPER
+        // The level editor exists in developer builds only.
         "SceneBoardEdit",
+#endif
     };
     return list;
 }

@@ -10,6 +10,7 @@
 #include "glimmerfolds/scenes/board/SceneBoardBattleTutorial1.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattleTutorial10.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardBattleTutorial2.hpp"
+#include "glimmerfolds/scenes/board/SceneBoardEdit.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardPractice.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardReset.hpp"
 #include "glimmerfolds/scenes/board/SceneBoardTutorial.hpp"
@@ -32,6 +33,10 @@ void registerBoardScenes(std::string_view package) {
     SceneRegistry::add<board::SceneBoardBattleTutorial10>(package, "SceneBoardBattleTutorial10");
     SceneRegistry::add<board::SceneBoardBattleFinal>(package, "SceneBoardBattleFinal");
     SceneRegistry::add<board::SceneBoardPractice>(package, "SceneBoardPractice");
+#ifdef GLIMMER_DEVELOPER
+    // The level editor is a developer's tool: the game players run has no such scene.
+    SceneRegistry::add<board::SceneBoardEdit>(package, "SceneBoardEdit");
+#endif
     // The tutorial boards: each plays its row of the tutorial boards' table.
     SceneRegistry::add<board::SceneBoardTutorialIndependent>(package, "SceneBoardTutorial1_1");
     SceneRegistry::add<board::SceneBoardTutorialIndependent>(package, "SceneBoardTutorial1_2");
