@@ -166,7 +166,7 @@ TEST(ActionTiming, RemovingItsActorFromInsideAnActionKeepsTheActorAliveUntilTheF
 }
 
 TEST(ActionTiming, FinishedRunnablesReleaseWhatTheyCaptured) {
-    // A runnable that captures its own actor forms a cycle; the pooled action drops its function
+    // A runnable that captures its own actor forms a cycle; the released action drops its function
     // once the actor lets go of it.
     std::weak_ptr<Actor> watch;
     {
@@ -235,7 +235,7 @@ TEST(ActionTiming, ReverseFinishAndRestart) {
     a->act(0);
     EXPECT_FLOAT_EQ(a->getX(), 0);
     EXPECT_FALSE(a->hasActions());
-    // Not pooled: the action keeps its settings and can run again.
+    // Released, the action keeps its settings and can run again.
     move->restart();
     move->setReverse(false);
     a->addAction(move);
@@ -312,7 +312,39 @@ TEST(ActionTiming, SubclassedTemporalActionsGetBeginUpdateAndEndOnce) {
     EXPECT_FLOAT_EQ(a->getWidth(), 50);
     EXPECT_EQ(keep->begins, 1);
     EXPECT_EQ(keep->ends, 1);
-    // Pooled: once done it was reset and holds no target any more.
+    // Once done it was released and holds no target any more.
     EXPECT_EQ(keep->getTarget(), nullptr);
     EXPECT_EQ(keep->getActor(), nullptr);
+}
+
+namespace {
+
+// Clears its actor's actions from inside its own update: released mid-way.
+class ClearingAction : public TemporalAction {
+public:
+    int updates = 0, ends = 0;
+
+protected:
+    void update(float /*percent*/) override {
+        updates++;
+        getTarget()->clearActions();
+    }
+    void end() override { ends++; }
+};
+
+}  // namespace
+
+TEST(ActionTiming, AnActionReleasedFromInsideItsOwnUpdateStopsThere) {
+    auto a = box();
+    auto clearing = Actions::action<ClearingAction>();
+    clearing->setDuration(0);  // done in its first act: end would follow the update
+    auto ran = std::make_shared<bool>(false);
+    a->addAction(Actions::sequence(clearing, Actions::run([ran] { *ran = true; })));
+    a->act(0.1f);
+    a->act(0.1f);
+    EXPECT_EQ(clearing->updates, 1);
+    EXPECT_EQ(clearing->ends, 0) << "released: no target left to end on";
+    EXPECT_EQ(clearing->getTarget(), nullptr);
+    EXPECT_FALSE(*ran);
+    EXPECT_FALSE(a->hasActions());
 }

@@ -33,7 +33,6 @@ TEST(WidthAction, WidensFromTheWidthAtItsStart) {
         auto actor = std::make_shared<gdx::Actor>();
         actor->setSize(0, 20);
         auto action = WidthAction::widthTo(110, 1, *c.curve);
-        EXPECT_TRUE(action->isPooled());
         EXPECT_FLOAT_EQ(action->getWidth(), 110);
         actor->addAction(action);
         actor->setWidth(10);  // the start is read when the action first runs
@@ -41,7 +40,7 @@ TEST(WidthAction, WidensFromTheWidthAtItsStart) {
         EXPECT_NEAR(actor->getWidth(), c.width, 1e-3f) << c.at;
         EXPECT_FLOAT_EQ(actor->getHeight(), 20);
     }
-    // Shrinking works the same way, and a finished pooled action lets go of its target.
+    // Shrinking works the same way, and a finished action is released: it lets go of its target.
     auto actor = std::make_shared<gdx::Actor>();
     actor->setWidth(100);
     auto shrink = WidthAction::widthTo(0, 0.5f);

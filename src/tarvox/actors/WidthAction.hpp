@@ -10,7 +10,7 @@ namespace tarvox::actors {
 // Animates the target's width from its width when the action begins to an end width.
 class WidthAction : public gdx::TemporalAction {
 public:
-    // A pooled action (reset when its actor lets go of it).
+    // A new action (released when its actor lets go of it).
     static std::shared_ptr<WidthAction> widthTo(float width, float duration,
                                                 const gdx::Interpolation& interpolation = gdx::Interpolation::linear);
 

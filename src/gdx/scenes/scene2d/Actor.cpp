@@ -178,7 +178,7 @@ bool Actor::hasAction(const Action* action) const {
 }
 
 void Actor::clearActions() {
-    // Detach from a moved-out list: an action's reset may not touch the list being cleared.
+    // Detach from a moved-out list: an action's release may not touch the list being cleared.
     std::vector<std::shared_ptr<Action>> old;
     old.swap(actions_);
     for (auto& action : old) action->setActor(nullptr);

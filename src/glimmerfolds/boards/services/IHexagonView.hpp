@@ -16,7 +16,7 @@ public:
     virtual float getX() const = 0;
     virtual float getY() const = 0;
     virtual void setOrigin(float x, float y) = 0;
-    // A pooled sequence on the actor: scale to (scale, scale) over `duration` seconds, then back
+    // A sequence on the actor: scale to (scale, scale) over `duration` seconds, then back
     // to (1, 1) over `duration`, both without an interpolation curve.
     virtual void pulse(float scale, float duration) = 0;
 

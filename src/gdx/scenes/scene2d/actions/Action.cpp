@@ -6,37 +6,35 @@
 
 namespace gdx {
 
-Actor* Action::getTarget() const {
-    if (targetTracked_ && targetRef_.expired()) return nullptr;
-    return target_;
-}
-
-void Action::setTarget(Actor* target) {
-    target_ = target;
-    targetRef_.reset();
-    targetTracked_ = false;
-    if (target != nullptr) {
-        targetRef_ = target->weak_from_this();
-        targetTracked_ = !targetRef_.expired();
+void Action::ActorLink::set(Actor* actor) {
+    actor_ = actor;
+    ref_.reset();
+    tracked_ = false;
+    if (actor != nullptr) {
+        ref_ = actor->weak_from_this();
+        tracked_ = !ref_.expired();
     }
 }
 
+Actor* Action::getTarget() const { return target_.get(); }
+
+void Action::setTarget(Actor* target) { target_.set(target); }
+
 void Action::reset() {
-    actor_ = nullptr;
-    target_ = nullptr;
-    targetRef_.reset();
-    targetTracked_ = false;
-    pooled_ = false;
+    actor_.set(nullptr);
+    target_.set(nullptr);
     restart();
 }
 
+void Action::release() { target_.set(nullptr); }
+
 void Action::setActor(Actor* actor) {
-    actor_ = actor;
-    if (getTarget() == nullptr) setTarget(actor);
-    if (actor == nullptr && pooled_) {
-        pooled_ = false;
-        reset();
+    actor_.set(actor);
+    if (actor == nullptr) {
+        release();
+        return;
     }
+    if (getTarget() == nullptr) setTarget(actor);
 }
 
 std::string Action::toString() const { return typeid(*this).name(); }

@@ -9,11 +9,14 @@ class Actor;
 
 // Something an actor does over time. The actor that runs it calls act(delta) every frame until it
 // returns true, then removes it. The actor is the owner; the target (the owner by default) is the
-// actor the action changes.
+// actor the action changes. Both are held the same way: a plain pointer checked against the
+// actor's life, so an action never reaches a dead actor.
 //
-// Actions are shared-owned (Actor::addAction takes a std::shared_ptr). Actions made by the Actions
-// factory are "pooled": when their actor lets go of them (finished, removed or cleared) they are
-// reset, which drops their target and callbacks, exactly once.
+// Actions are shared-owned (Actor::addAction takes a std::shared_ptr): the last owner ends them.
+// When its actor lets go of an action (finished, removed, cleared, or the actor dies) the action
+// is released: it drops its target and whatever it holds that could own something (functions,
+// actions it hands on), so nothing it captured is kept alive through it. Its settings stay: a
+// released action can be restarted and added again.
 //
 // Subclasses implement act; composite actions forward setActor/restart/reset to their children.
 class Action : public std::enable_shared_from_this<Action> {
@@ -30,40 +33,36 @@ public:
     // Back to a fresh action: settings dropped too (actor and target cleared).
     virtual void reset();
 
-    Actor* getActor() const { return actor_; }
-    // Set by Actor::addAction / removeAction. Null detaches the action (a pooled one is reset).
+    Actor* getActor() const { return actor_.get(); }
+    // Set by Actor::addAction / removeAction. Null detaches the action and releases it.
     virtual void setActor(Actor* actor);
     // Null once a shared-owned target has been destroyed.
     Actor* getTarget() const;
     virtual void setTarget(Actor* target);
 
-    // Whether letting go of the action resets it (see above).
-    bool isPooled() const { return pooled_; }
-    void setPooled(bool pooled) { pooled_ = pooled; }
-
     virtual std::string toString() const;
 
 protected:
-    // While a composite runs, its pooled flag is lifted so that being removed from inside its own
-    // act does not reset it mid-way.
-    class PoolGuard {
-    public:
-        explicit PoolGuard(Action& action) : action_(action), pooled_(action.pooled_) { action.pooled_ = false; }
-        ~PoolGuard() { action_.pooled_ = pooled_; }
-        PoolGuard(const PoolGuard&) = delete;
-        PoolGuard& operator=(const PoolGuard&) = delete;
-
-    private:
-        Action& action_;
-        bool pooled_;
-    };
+    // What letting go of the action drops (see above): the target here; a subclass drops what it
+    // holds and calls this. It may run from inside the action's own act (an action that removes
+    // itself), so it keeps what act still reads.
+    virtual void release();
 
 private:
-    Actor* actor_ = nullptr;
-    Actor* target_ = nullptr;
-    std::weak_ptr<Actor> targetRef_;
-    bool targetTracked_ = false;
-    bool pooled_ = false;
+    // An actor the action points at: null once an actor that is shared-owned has died.
+    class ActorLink {
+    public:
+        Actor* get() const { return tracked_ && ref_.expired() ? nullptr : actor_; }
+        void set(Actor* actor);
+
+    private:
+        Actor* actor_ = nullptr;
+        std::weak_ptr<Actor> ref_;
+        bool tracked_ = false;
+    };
+
+    ActorLink actor_;
+    ActorLink target_;
 };
 
 }  // namespace gdx

@@ -19,6 +19,12 @@ public:
         action_.reset();
     }
     std::shared_ptr<Action> action_;
+
+protected:
+    void release() override {
+        action_.reset();
+        Action::release();
+    }
 };
 
 template <class T>

@@ -33,16 +33,14 @@ class Actor;
 
 // Factory of ready-made actions, named as in the framework:
 //   actor->addAction(Actions::sequence(Actions::fadeIn(0.2f), Actions::delay(1), Actions::removeActor()));
-// Every action made here is pooled (reset when its actor lets go of it). Interpolation defaults to
+// Every action made here is released when its actor lets go of it (see Action). Interpolation defaults to
 // linear; pass a curve by reference: Actions::moveTo(0, 0, 1, Interpolation::bounceOut).
 class Actions {
 public:
-    // A new pooled action of any type (your own TemporalAction subclasses too).
+    // A new action of any type (your own TemporalAction subclasses too).
     template <class T>
     static std::shared_ptr<T> action() {
-        auto a = std::make_shared<T>();
-        a->setPooled(true);
-        return a;
+        return std::make_shared<T>();
     }
 
     // Adds or removes an action on the target actor at the time this action runs.

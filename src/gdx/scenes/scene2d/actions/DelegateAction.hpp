@@ -14,7 +14,6 @@ public:
     const std::shared_ptr<Action>& getActionPtr() const { return action_; }
 
     bool act(float delta) final {
-        PoolGuard guard(*this);
         std::shared_ptr<Action> keep = action_;
         return delegate(delta);
     }

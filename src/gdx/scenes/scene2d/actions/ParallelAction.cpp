@@ -5,7 +5,6 @@ namespace gdx {
 bool ParallelAction::act(float delta) {
     if (complete_) return true;
     complete_ = true;
-    PoolGuard guard(*this);
     std::shared_ptr<Action> self = weak_from_this().lock();
     // Actions added meanwhile start on the next act.
     const std::size_t n = actions_.size();

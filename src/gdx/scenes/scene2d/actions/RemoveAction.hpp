@@ -17,6 +17,12 @@ public:
     const std::shared_ptr<Action>& getAction() const { return action_; }
     void setAction(std::shared_ptr<Action> action) { action_ = std::move(action); }
 
+protected:
+    void release() override {
+        action_.reset();
+        Action::release();
+    }
+
 private:
     std::shared_ptr<Action> action_;
 };

@@ -21,9 +21,8 @@ public:
     }
     // Calls the function now (it may remove this action or clear the actor's actions).
     void run() {
-        PoolGuard guard(*this);
         std::shared_ptr<Action> self = weak_from_this().lock();
-        std::function<void()> keep = runnable_;  // stays alive even if the action is reset meanwhile
+        std::function<void()> keep = runnable_;  // stays alive even if the action is released meanwhile
         if (keep) keep();
     }
     void restart() override { ran_ = false; }
@@ -34,6 +33,12 @@ public:
 
     const std::function<void()>& getRunnable() const { return runnable_; }
     void setRunnable(std::function<void()> runnable) { runnable_ = std::move(runnable); }
+
+protected:
+    void release() override {
+        runnable_ = nullptr;
+        Action::release();
+    }
 
 private:
     std::function<void()> runnable_;

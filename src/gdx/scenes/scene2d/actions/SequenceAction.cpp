@@ -4,7 +4,6 @@ namespace gdx {
 
 bool SequenceAction::act(float delta) {
     if (index_ >= static_cast<int>(actions_.size())) return true;
-    PoolGuard guard(*this);
     std::shared_ptr<Action> self = weak_from_this().lock();
     std::shared_ptr<Action> current = actions_[static_cast<std::size_t>(index_)];
     if (current->act(delta)) {
