@@ -74,6 +74,9 @@ TEST_F(SceneBoardEditTest, ALevelIsWrittenBackByteForByteAndEditsReachTheFile) {
     ASSERT_TRUE(scene);
     scene->showBoard(4, 1);
     ASSERT_TRUE(scene->isEditable()) << scene->getStatus();
+    // A window resize is the screen's, never the outline's.
+    scene->resize(480, 300);
+    EXPECT_EQ(scene->getConfiguration()->shape->cols, 9);
     rig.draw();
     const std::string original = file("4-1");
     held = {Keys::SHIFT_LEFT};

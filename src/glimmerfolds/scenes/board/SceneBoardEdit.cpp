@@ -538,7 +538,7 @@ void SceneBoardEdit::playBoard() {
     if (getScenes()) getScenes()->gotoScene("SceneBoardReset");
 }
 
-void SceneBoardEdit::resize(int rowStep, int colStep) {
+void SceneBoardEdit::resizeOutline(int rowStep, int colStep) {
     if (!configuration || !configuration->shape || !editable) return;
     if (rowStep < 0 || colStep < 0) updateConfiguration();
     configuration->shape = LevelEdit::resized(*configuration->shape, rows + rowStep, cols + colStep);
@@ -575,19 +575,19 @@ bool SceneBoardEdit::keyDown(int keycode) {
             return true;
         case Keys::UP:
             if (!ctrl) return false;
-            resize(+1, 0);
+            resizeOutline(+1, 0);
             return true;
         case Keys::DOWN:
             if (!ctrl) return false;
-            resize(-1, 0);
+            resizeOutline(-1, 0);
             return true;
         case Keys::RIGHT:
             if (!ctrl) return false;
-            resize(0, +1);
+            resizeOutline(0, +1);
             return true;
         case Keys::LEFT:
             if (!ctrl) return false;
-            resize(0, -1);
+            resizeOutline(0, -1);
             return true;
         default: return false;
     }

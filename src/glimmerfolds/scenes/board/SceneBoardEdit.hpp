@@ -84,7 +84,7 @@ public:
     void previousLevel();
     void playBoard();
     // One row or column more or fewer (never below one).
-    void resize(int rowStep, int colStep);
+    void resizeOutline(int rowStep, int colStep);
     // A key with Shift held, as the key listener hands it on; true when handled.
     bool keyDown(int keycode);
 
