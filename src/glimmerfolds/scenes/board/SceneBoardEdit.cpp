@@ -242,7 +242,9 @@ void SceneBoardEdit::readBoard() {
         return;
     }
     if (folder.empty()) {
-        setStatus(std::string("No folder of level files: set ") + FOLDER_VARIABLE + " to one", true);
+        // Not a fault of the game: the editor waits for its setting, and says so on screen.
+        setStatus(std::string("No folder of level files: set ") + FOLDER_VARIABLE + " to one");
+        if (helperLabel) helperLabel->setColor(gdx::Color(1, 0.55f, 0.45f, 1));
         return;
     }
     std::error_code ec;
