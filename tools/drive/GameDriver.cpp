@@ -58,13 +58,6 @@ std::int64_t nowNs() {
         .count();
 }
 
-long residentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident)) return 0;
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
 std::string describe(const gdx::Actor* actor) {
     if (actor == nullptr) return "nothing";
     if (!actor->getName().empty()) return actor->getName();
@@ -318,7 +311,7 @@ bool GameDriver::step() {
     lastRecord_.cpuMs = static_cast<double>(nowNs() - start) / 1e6;
     lastRecord_.drawCalls = gdx::GLProfiler::drawCalls();
     lastRecord_.textureBinds = gdx::GLProfiler::textureBindings();
-    if (frameObserver_) lastRecord_.residentKb = residentKb();
+    if (frameObserver_) lastRecord_.residentKb = GameDriver::residentKb();
     hasLastRecord_ = true;
     watchdog_->end();
 
@@ -375,6 +368,13 @@ gdx::Actor* GameDriver::findActor(const std::string& name) const {
         if (gdx::Actor* found = root->findActor(name)) return found;
     }
     return nullptr;
+}
+
+long GameDriver::residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool GameDriver::isShown(const gdx::Actor& actor) {

@@ -128,6 +128,8 @@ public:
     gdx::Actor* findActor(const std::string& name) const;
     // On a stage, and it and every ancestor visible.
     static bool isShown(const gdx::Actor& actor);
+    // This process's resident memory in KiB (0 when it cannot be read).
+    static long residentKb();
     // The shown, touchable actors of the current scene that a press at their centre would reach.
     std::vector<gdx::Actor*> pressableActors() const;
     // The actor a press at the window point would reach (the topmost stage's hit), or nullptr.

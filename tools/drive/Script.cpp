@@ -38,6 +38,8 @@ const std::vector<Syntax>& syntax() {
         {"play-any", {}, {Arg::INTEGER}, false},
         {"shot", {Arg::TEXT}, {}, false},
         {"monkey", {Arg::NUMBER}, {}, false},
+        {"open", {Arg::TEXT}, {}, false},
+        {"mark", {Arg::TEXT}, {}, true},
     };
     return table;
 }

@@ -1,8 +1,10 @@
 #include "ScriptRunner.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "BoardPlayer.hpp"
+#include "HandOver.hpp"
 #include "Monkey.hpp"
 #include "NotBuiltYet.hpp"
 #include "ProfileFields.hpp"
@@ -11,6 +13,8 @@
 #include "gdx/scenes/scene2d/ui/TextButton.hpp"
 #include "gdx/scenes/scene2d/ui/TextField.hpp"
 #include "glimmerfolds/User.hpp"
+#include "tarvox/app/GameHub.hpp"
+#include "tarvox/app/scenes/ISceneManager.hpp"
 #include "tarvox/external/TypewriterLabel.hpp"
 
 namespace drive {
@@ -139,6 +143,17 @@ std::string ScriptRunner::execute(const Script::Command& c) {
     if (c.name == "monkey") {
         Monkey monkey(driver, settings.seed);
         return monkey.run(number(a[0])) ? "" : ended + " during the monkey run (last scene " + driver.sceneName() + ")";
+    }
+    if (c.name == "mark") {
+        std::printf("mark %s at %.3f resident %ld KB\n", a[0].c_str(), driver.gameTime(), GameDriver::residentKb());
+        std::fflush(stdout);
+        return "";
+    }
+    if (c.name == "open") {
+        // As --scene does for the first scene: the usual caller's hand-over, then the scene.
+        HandOver::prepare(a[0], driver.launchSettings(), driver.activeUser().get());
+        driver.hub().scenes->gotoScene(a[0]);
+        return "";
     }
     if (c.name == "cell") return BoardPlayer(driver, settings.seed).cell(integer(a[0]), integer(a[1])).message;
     if (c.name == "play" || c.name == "play-any") {
