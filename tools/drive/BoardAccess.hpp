@@ -4,6 +4,8 @@
 // implementation in BoardAccess.cpp; every other screen has none.
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace gdx {
 class Actor;
@@ -31,6 +33,11 @@ public:
     virtual gdx::Actor* cellActor(int row, int col) = 0;
     virtual bool won() = 0;
     virtual bool stalled() = 0;
+    // On a tutorial board whose script names the cell for the next scale: that cell (row, col).
+    virtual std::optional<std::pair<int, int>> scriptedCell() { return std::nullopt; }
+    // On the tutorial board that teaches taking a scale back: the cell of the scale it waits to
+    // see taken back.
+    virtual std::optional<std::pair<int, int>> takeBackCell() { return std::nullopt; }
 };
 
 }  // namespace drive

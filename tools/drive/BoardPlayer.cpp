@@ -12,6 +12,8 @@ namespace {
 constexpr double SETTLE_SECONDS = 60.0;
 // Long enough for a scale's flight from the row to its cell and its landing.
 constexpr double LANDING_SECONDS = 5.0;
+// How often a board that does not settle is looked at for a message window to close.
+constexpr double MESSAGE_LOOK_SECONDS = 1.0;
 }  // namespace
 
 const char* BoardPlayer::name(Result result) {
@@ -36,14 +38,19 @@ GameDriver::Outcome BoardPlayer::cell(int row, int col) {
 BoardPlayer::Report BoardPlayer::play(int maxPlays) {
     Report report;
     const auto settled = [&](BoardAccess*& access, std::unique_ptr<BoardAccess>& holder) {
-        const bool ok = driver.until(
-            [&] {
-                holder = BoardAccess::of(driver);
-                access = holder.get();
-                return access != nullptr && (access->takesPresses() || access->won() || access->stalled());
-            },
-            SETTLE_SECONDS);
-        return ok;
+        const auto ready = [&] {
+            holder = BoardAccess::of(driver);
+            access = holder.get();
+            return access != nullptr && (access->takesPresses() || access->won() || access->stalled());
+        };
+        // A tutorial's message window waits for its OK, as a player reads it and presses it.
+        for (double waited = 0; waited < SETTLE_SECONDS; waited += MESSAGE_LOOK_SECONDS) {
+            if (driver.until(ready, MESSAGE_LOOK_SECONDS)) return true;
+            if (!driver.running()) return false;
+            gdx::Actor* ok = driver.findActor("btnCloseWinAvatarTalk");
+            if (ok && GameDriver::isShown(*ok)) driver.click(*ok);
+        }
+        return ready();
     };
     std::unique_ptr<BoardAccess> holder = BoardAccess::of(driver);
     BoardAccess* access = holder.get();
@@ -71,12 +78,28 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
             return report;
         }
         glimmerfolds::boards::Board& board = access->board();
-        const std::vector<glimmerfolds::boards::Hexagon*> path = bot.choose(board);
+        // A tutorial's script names the cells of its first plays; the bot plays the rest.
+        std::vector<glimmerfolds::boards::Hexagon*> path;
+        if (const auto scripted = access->scriptedCell()) {
+            if (auto* cell = board.getHexagon(scripted->first, scripted->second)) path.push_back(cell);
+        }
+        if (path.empty()) path = bot.choose(board);
         if (path.empty()) {
             report.result = Result::STALLED;
             return report;
         }
+        bool tookBack = false;
         for (glimmerfolds::boards::Hexagon* target : path) {
+            // The take-back lesson: the scale just placed is taken back before play goes on.
+            if (const auto back = access->takeBackCell()) {
+                gdx::Actor* placedView = access->cellActor(back->first, back->second);
+                if (placedView == nullptr || !driver.click(*placedView).ok) {
+                    report.result = Result::REFUSED;
+                    return report;
+                }
+                tookBack = true;
+                break;
+            }
             const std::size_t chainBefore = board.getCurrentChain().size();
             const int playsBefore = board.getStats().playCount;
             gdx::Actor* view = access->cellActor(target->getRow(), target->getCol());
@@ -94,14 +117,14 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
             }
             // The next scale of the play waits until the board takes presses again (touch is off
             // while a scale flies); after the last one the settle below waits for the captures.
-            if (target != path.back() &&
+            if (target != path.back() && !access->takeBackCell() &&
                 !driver.until([&] { return access->takesPresses() || access->won() || access->stalled(); },
                               LANDING_SECONDS)) {
                 report.result = Result::REFUSED;
                 return report;
             }
         }
-        ++report.plays;
+        if (!tookBack) ++report.plays;
         if (!settled(access, holder)) {
             report.result = Result::STALLED;
             report.message = "the board did not settle after play " + std::to_string(report.plays);

@@ -40,6 +40,7 @@ const std::vector<Syntax>& syntax() {
         {"monkey", {Arg::NUMBER}, {}, false},
         {"open", {Arg::TEXT}, {}, false},
         {"mark", {Arg::TEXT}, {}, true},
+        {"click-through", {Arg::TEXT}, {Arg::NUMBER}, false},
     };
     return table;
 }

@@ -144,6 +144,20 @@ std::string ScriptRunner::execute(const Script::Command& c) {
         Monkey monkey(driver, settings.seed);
         return monkey.run(number(a[0])) ? "" : ended + " during the monkey run (last scene " + driver.sceneName() + ")";
     }
+    if (c.name == "click-through") {
+        // A cut-scene or story read to its end: a press in the middle of the screen each second
+        // while it is on screen, until another scene (not the loader) draws.
+        const double timeout = a.size() > 1 ? number(a[1]) : 120.0;
+        const auto arrived = [&] { return driver.sceneName() == a[0] && !driver.inTransition(); };
+        if (!arrived() && !driver.until(arrived, DEFAULT_SCENE_TIMEOUT)) return a[0] + " never came (" + driver.sceneName() + ")";
+        const auto gone = [&] { return driver.sceneName() != a[0] && driver.sceneName() != "SceneLoader"; };
+        for (double t = 0; t < timeout; t += 1.0) {
+            if (driver.until(gone, 1.0)) return "";
+            if (!driver.running()) return ended;
+            if (driver.sceneName() == a[0] && !driver.inTransition()) driver.clickAt(960, 600);
+        }
+        return "still in " + a[0] + " after " + std::to_string(static_cast<int>(timeout)) + " s of presses";
+    }
     if (c.name == "mark") {
         std::printf("mark %s at %.3f resident %ld KB\n", a[0].c_str(), driver.gameTime(), GameDriver::residentKb());
         std::fflush(stdout);
