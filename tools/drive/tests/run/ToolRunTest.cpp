@@ -126,3 +126,45 @@ TEST(ToolRun, AProfileAtACampaignPositionIsInTheProfilesFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run's marks: their texts and resident memory, in order.
+std::vector<std::pair<std::string, long>> marks(const std::string& output) {
+    std::vector<std::pair<std::string, long>> found;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string mark, text, at, seconds, resident;
+        long kb = 0;
+        if (words >> mark >> text >> at >> seconds >> resident >> kb && mark == "mark") found.emplace_back(text, kb);
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(ToolRun, OpenGoesToTheSceneAndMarksCarryTheResidentMemory) {
+    const drivetest::DriveRun run = runDrive(quietWindow({"--scene", "SceneMainMenu", "--trace", "--fail-on-error"}),
+                                             "until-scene SceneMainMenu 20\nmark menu\n"
+                                             "open SceneOptions\nuntil-scene SceneOptions 20\nmark options\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto found = marks(run.output);
+    ASSERT_EQ(found.size(), 2u) << run.output;
+    EXPECT_EQ(found[0].first, "menu");
+    EXPECT_EQ(found[1].first, "options");
+    EXPECT_GT(found[0].second, 10 * 1024) << "a game holds more than 10 MiB";
+    EXPECT_TRUE(run.printed("scene SceneOptions at")) << run.output;
+}
+
+TEST(ToolRun, ClickThroughReadsACutSceneToItsEndAndFailsOnAScreenThatStays) {
+    const drivetest::DriveRun read = runDrive(
+        quietWindow({"--profile", "Ann@1-2", "--scene", "SceneBoardReset", "--trace", "--fail-on-error"}),
+        "click-through SceneCidi1a 60\nexpect-scene " + glimmerfolds::Levels::getSceneName(1, 2) + "\n");
+    EXPECT_EQ(read.status, 0) << read.output;
+    const drivetest::DriveRun stays =
+        runDrive(quietWindow({"--scene", "SceneMainMenu"}), "click-through SceneMainMenu 3\n");
+    EXPECT_EQ(stays.status, 1) << stays.output;
+    EXPECT_TRUE(stays.printed("still in SceneMainMenu after 3 s")) << stays.output;
+}
