@@ -223,7 +223,7 @@ TEST_F(SceneBoardBattleTest, OneRivalTurnStartsOnceAndEachAttackWaitsFromItsOwnC
     Hexagon* first = board->getHexagon(2, 2);
     Hexagon* second = board->getHexagon(6, 6);
     auto attack = [&](Hexagon* cell) {
-        scene->getAttackViewCallback()->run(AttackInfo{&Attack::SET_INVISIBLE(), cell, {}, board});
+        scene->getAttackViewCallback()->run(AttackInfo{&Attack::SET_INVISIBLE(), cell, std::nullopt, nullptr, board});
     };
     struct Case {
         bool afterHit;

@@ -8,7 +8,7 @@
 
 using namespace glimmerfolds::boards;
 using namespace glimmerfolds::boards::battles;
-using tarvox::extra::SimpleCallback;
+using tarvox::extra::TypedCallback;
 
 namespace {
 
@@ -30,9 +30,9 @@ std::shared_ptr<Board> randomBoard() {
 struct Picks {
     std::vector<AttackInfo> infos;
     explicit Picks(Attack& a) : attack(a) {
-        attack.callbackViewAction = SimpleCallback::of([this](const std::any& x) { infos.push_back(std::any_cast<AttackInfo>(x)); });
+        attack.callbackViewAction = TypedCallback<AttackInfo>::of([this](const AttackInfo& x) { infos.push_back(x); });
     }
-    ~Picks() { attack.callbackViewAction = SimpleCallback::NONE(); }
+    ~Picks() { attack.callbackViewAction = TypedCallback<AttackInfo>::NONE(); }
     void apply() {
         for (const auto& i : infos) i.attack->afterViewAction(i);
     }
@@ -63,7 +63,8 @@ TEST(AttackTest, PlaceScaleTargetsAreAlwaysLegal) {
         std::set<Hexagon*> seen;
         for (std::size_t i = 0; i < picks.infos.size(); ++i) {
             const AttackInfo& info = picks.infos[i];
-            ScaleKind colour = std::any_cast<ScaleKind>(info.object);
+            ASSERT_TRUE(info.colour.has_value());
+            ScaleKind colour = *info.colour;
             EXPECT_TRUE(seen.insert(info.hexagon).second);
             EXPECT_TRUE(info.hexagon->isVisible());
             EXPECT_FALSE(info.hexagon->isTaken());
@@ -71,12 +72,12 @@ TEST(AttackTest, PlaceScaleTargetsAreAlwaysLegal) {
                 EXPECT_NE(n->getScaleKind(), colour) << "seed " << seed;
                 for (std::size_t j = 0; j < i; ++j)
                     if (picks.infos[j].hexagon == n) {
-                        EXPECT_NE(std::any_cast<ScaleKind>(picks.infos[j].object), colour) << "seed " << seed;
+                        EXPECT_NE(picks.infos[j].colour, colour) << "seed " << seed;
                     }
             }
         }
         picks.apply();
-        for (const auto& info : picks.infos) EXPECT_EQ(info.hexagon->getScaleKind(), std::any_cast<ScaleKind>(info.object));
+        for (const auto& info : picks.infos) EXPECT_EQ(info.hexagon->getScaleKind(), info.colour);
     }
 }
 

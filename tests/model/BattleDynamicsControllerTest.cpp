@@ -85,8 +85,8 @@ struct BattleRig {
             p->attackPlays.push_back(p->battle->getStats().playCount);
             p->rig.events.push_back("attack");
         });
-        r->rival->callbackHitReceived = tarvox::extra::SimpleCallback::of([p = r.get()](const std::any& a) {
-            p->damages.push_back(std::any_cast<int>(a));
+        r->rival->callbackHitReceived = tarvox::extra::TypedCallback<int>::of([p = r.get()](const int& damage) {
+            p->damages.push_back(damage);
         });
         r->dynamics = r->rig.make<D>(r->rival);
         r->dynamics->setRivalHitCallback(tarvox::extra::SimpleCallback::of([p = r.get()] {
@@ -122,7 +122,7 @@ protected:
     void SetUp() override { LockTable::clear(); }
     void TearDown() override {
         LockTable::clear();
-        Attack::DESTROY().callbackViewAction = tarvox::extra::SimpleCallback::NONE();
+        Attack::DESTROY().callbackViewAction = tarvox::extra::TypedCallback<AttackInfo>::NONE();
     }
 };
 
@@ -299,8 +299,7 @@ TEST_F(BattleDynamicsController, ASimulatedBattleEndsWithTheRivalsDefeat) {
         // The scene shows each picked cell and then lets the attack apply.
         std::vector<int> destroyedOnPlays;
         int destroyedLeftTaken = 0;
-        Attack::DESTROY().callbackViewAction = tarvox::extra::SimpleCallback::of([&](const std::any& a) {
-            const auto& info = std::any_cast<const AttackInfo&>(a);
+        Attack::DESTROY().callbackViewAction = tarvox::extra::TypedCallback<AttackInfo>::of([&](const AttackInfo& info) {
             destroyedOnPlays.push_back(b->battle->getStats().playCount);
             info.attack->afterViewAction(info);
             if (info.hexagon->isTaken()) ++destroyedLeftTaken;

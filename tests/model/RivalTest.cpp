@@ -25,7 +25,7 @@ TEST(RivalTest, DamageTableAndEnergyBounds) {
     for (auto [cells, expected] : damage) {
         auto rival = rivalWith(1000, 4, {});
         int reported = -1;
-        rival->callbackHitReceived = SimpleCallback::of([&](const std::any& a) { reported = std::any_cast<int>(a); });
+        rival->callbackHitReceived = tarvox::extra::TypedCallback<int>::of([&](const int& damage) { reported = damage; });
         rival->receiveHit(cells);
         EXPECT_EQ(reported, expected) << cells;
         EXPECT_EQ(rival->getEnergy(), 1000 - expected) << cells;

@@ -65,9 +65,10 @@ ScaleKind Attack::getBasicRandomScaleKind() {
     return kinds[static_cast<std::size_t>(gdx::MathUtils::random(0, 3))];
 }
 
-void Attack::announce(const std::shared_ptr<Board>& board, Hexagon* cell, std::any object) {
-    AttackInfo info{this, cell, std::move(object), board};
-    callbackViewAction->run(std::any(info));
+void Attack::announce(const std::shared_ptr<Board>& board, Hexagon* cell, std::optional<ScaleKind> colour,
+                      std::shared_ptr<Trigger> potion) {
+    const AttackInfo info{this, cell, colour, std::move(potion), board};
+    callbackViewAction->run(info);
 }
 
 std::vector<Hexagon*> Attack::shuffledCells(const Board& board) {
@@ -174,7 +175,7 @@ void Attack::placeRandomHealthRecover(const std::shared_ptr<Board>& board, int c
         if (!cell->isVisible() || cell->isTaken() || cell->getTrigger()->getProgram() == TriggerProgram::POTION_RIVAL())
             continue;
         ++picks;
-        announce(board, cell, Trigger::create({"POTION_RIVAL", cell->getRow(), cell->getCol()}));
+        announce(board, cell, std::nullopt, Trigger::create({"POTION_RIVAL", cell->getRow(), cell->getCol()}));
     }
 }
 
@@ -238,7 +239,7 @@ bool Attack::stillOnBoard(const AttackInfo& info) {
 }
 
 void Attack::placeRandomScaleAfterViewAction(const AttackInfo& info) {
-    const ScaleKind* colour = std::any_cast<ScaleKind>(&info.object);
+    const std::optional<ScaleKind>& colour = info.colour;
     if (!colour || !stillOnBoard(info) || !info.hexagon->isVisible() || info.hexagon->isTaken()) return;
     info.hexagon->take(*colour);
 }
@@ -249,11 +250,11 @@ void Attack::placeRandomInvisibleAfterViewAction(const AttackInfo& info) {
 }
 
 void Attack::placeRandomHealthRecoverAfterViewAction(const AttackInfo& info) {
-    const auto* trigger = std::any_cast<std::shared_ptr<Trigger>>(&info.object);
+    const std::shared_ptr<Trigger>& trigger = info.potion;
     if (!trigger || !stillOnBoard(info) || !info.hexagon->isVisible() || info.hexagon->isTaken() ||
         info.hexagon->getTrigger()->getProgram() == TriggerProgram::POTION_RIVAL())
         return;
-    info.hexagon->setTrigger(*trigger);
+    info.hexagon->setTrigger(trigger);
 }
 
 void Attack::destroyScaleAfterViewAction(const AttackInfo& info) {

@@ -2,24 +2,25 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "glimmerfolds/boards/ScaleKind.hpp"
 #include "glimmerfolds/boards/battles/AttackInfo.hpp"
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards::battles {
 
-// A rival's attack. act() picks cells and announces each through callbackViewAction (run with a
-// std::any holding an AttackInfo); the battle scene animates the cell and then calls
+// A rival's attack. act() picks cells and announces each through callbackViewAction (run with
+// its AttackInfo); the battle scene animates the cell and then calls
 // afterViewAction(info), which applies the change if the cell still allows it. Apart from the
 // visibility reset of SET_INVISIBLE_NON_ACCUMULATIVE the board changes only there.
 class Attack {
 public:
     enum class Kind { PLACE_SCALE, SET_INVISIBLE, SET_INVISIBLE_NON_ACCUMULATIVE, POTION, DESTROY, DESTROY_SLAYER, DESTROY_BERSERK, NONE };
-    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    using CallbackPtr = tarvox::extra::TypedCallback<AttackInfo>::Ptr;
 
     static Attack& PLACE_SCALE();
     static Attack& SET_INVISIBLE();
@@ -40,8 +41,8 @@ public:
     Kind kind() const { return kind_; }
     std::string_view name() const;
 
-    // Set by the battle scene; SimpleCallback::NONE() until then.
-    CallbackPtr callbackViewAction = tarvox::extra::SimpleCallback::NONE();
+    // Set by the battle scene; the do-nothing callback until then.
+    CallbackPtr callbackViewAction = tarvox::extra::TypedCallback<AttackInfo>::NONE();
 
     virtual void act(const std::shared_ptr<Board>& board, int count);
     virtual void afterViewAction(const AttackInfo& info);
@@ -67,7 +68,8 @@ protected:
     virtual ~Attack() = default;
 
 private:
-    void announce(const std::shared_ptr<Board>& board, Hexagon* cell, std::any object = {});
+    void announce(const std::shared_ptr<Board>& board, Hexagon* cell, std::optional<ScaleKind> colour = std::nullopt,
+                  std::shared_ptr<triggers::Trigger> potion = nullptr);
     static bool adjacentHasInvisible(const Board& board, const Hexagon& cell);
     static bool adjacentHasScale(const Board& board, const Hexagon& cell, ScaleKind kind,
                                  const std::vector<std::pair<Hexagon*, ScaleKind>>& marks);

@@ -1,12 +1,18 @@
 #pragma once
 
-#include <any>
 #include <memory>
+#include <optional>
+
+#include "glimmerfolds/boards/ScaleKind.hpp"
 
 namespace glimmerfolds::boards {
 class Board;
 class Hexagon;
 }  // namespace glimmerfolds::boards
+
+namespace glimmerfolds::boards::triggers {
+class Trigger;
+}
 
 namespace glimmerfolds::boards::battles {
 
@@ -17,8 +23,10 @@ class Attack;
 struct AttackInfo {
     Attack* attack = nullptr;
     Hexagon* hexagon = nullptr;
-    // ScaleKind for PLACE_SCALE, std::shared_ptr<triggers::Trigger> for POTION, empty otherwise.
-    std::any object;
+    // The colour a PLACE_SCALE attack puts on the cell.
+    std::optional<ScaleKind> colour;
+    // The potion a POTION attack puts on the cell.
+    std::shared_ptr<triggers::Trigger> potion;
     std::shared_ptr<Board> board;
 };
 

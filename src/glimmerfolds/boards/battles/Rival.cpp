@@ -16,7 +16,7 @@ void Rival::loseTurn(int turns) {
 void Rival::receiveHit(int capturedCells) {
     const int damage = attackWeight * (capturedCells + std::max(0, capturedCells - 3));
     energy -= damage;
-    callbackHitReceived->run(std::any(damage));
+    callbackHitReceived->run(damage);
     if (energy < 0) energy = 0;
 }
 

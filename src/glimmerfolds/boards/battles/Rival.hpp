@@ -6,6 +6,7 @@
 
 #include "glimmerfolds/boards/battles/RivalAttack.hpp"
 #include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards {
 class Board;
@@ -22,8 +23,8 @@ public:
 
     // Run with an empty argument when an attack starts.
     CallbackPtr callbackStartAttack = tarvox::extra::SimpleCallback::NONE();
-    // Run with the damage (int) of every hit.
-    CallbackPtr callbackHitReceived = tarvox::extra::SimpleCallback::NONE();
+    // Run with the damage of every hit.
+    tarvox::extra::TypedCallback<int>::Ptr callbackHitReceived = tarvox::extra::TypedCallback<int>::NONE();
 
     Rival(int maxEnergy, Attacks attacks) : maxEnergy(maxEnergy), energy(maxEnergy), attacks(std::move(attacks)) {}
     virtual ~Rival() = default;

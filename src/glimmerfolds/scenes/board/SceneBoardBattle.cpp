@@ -98,15 +98,11 @@ SceneBoardBattle::SceneBoardBattle(const std::string& name, tarvox::app::QEVAppl
     : SceneBoard(name, app, folder), battle(&Battle::NONE()) {
     using tarvox::extra::SimpleCallback;
     rivalStartAttackCallback = SimpleCallback::of([this] { rivalAttackStarted = false; });
-    attackViewPlaceScaleCallback = SimpleCallback::of([this](const std::any& data) {
-        if (const auto* info = std::any_cast<AttackInfo>(&data)) attackDisplay(*info);
-    });
+    attackViewPlaceScaleCallback = tarvox::extra::TypedCallback<AttackInfo>::of([this](const AttackInfo& info) { attackDisplay(info); });
     rivalTurnRecoveredCallback = SimpleCallback::of([this] { silenceEnded(); });
     colosseumUnlockCallback = SimpleCallback::of([this] { colosseumUnlockShown(); });
     boardStalledCallback = SimpleCallback::of([this] { battleStalled(); });
-    hitReceivedCallback = SimpleCallback::of([this](const std::any& data) {
-        if (const auto* amount = std::any_cast<int>(&data)) setRivalHitAmount(*amount);
-    });
+    hitReceivedCallback = tarvox::extra::TypedCallback<int>::of([this](const int& amount) { setRivalHitAmount(amount); });
     rivalHitCallback = SimpleCallback::of([this] {
         if (!rival) return;
         if (rival->getEnergy() <= 0) {
@@ -163,7 +159,7 @@ void SceneBoardBattle::releaseModelHooks() {
     // is gone.
     for (Attack* attack : Attack::values())
         if (attack->callbackViewAction == attackViewPlaceScaleCallback)
-            attack->callbackViewAction = tarvox::extra::SimpleCallback::NONE();
+            attack->callbackViewAction = tarvox::extra::TypedCallback<AttackInfo>::NONE();
     if (rival && LocatorGame::getRival() == rival) LocatorGame::provide(nullptr);
 }
 
@@ -645,9 +641,8 @@ void SceneBoardBattle::attackDisplay(const AttackInfo& info) {
     battleBoss->addAction(A::sequence(A::delay(rivalAttackMessageDelay + ATTACK_DISPLAY_EXTRA), A::run([this, info] {
         if (info.board != board) return;  // a board built since has its own rival
         if (info.attack == &Attack::PLACE_SCALE() && enemyFlyView) {
-            const auto* kind = std::any_cast<boards::ScaleKind>(&info.object);
             pendingFlights.push_back(info);
-            enemyFlyView->fly(boards::services::ScaleFlight{kind ? *kind : boards::ScaleKind::RED, info.hexagon});
+            enemyFlyView->fly(boards::services::ScaleFlight{info.colour.value_or(boards::ScaleKind::RED), info.hexagon});
             return;
         }
         enemyAfterFly(info);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "glimmerfolds/boards/battles/Attack.hpp"
 #include "glimmerfolds/boards/battles/AttackInfo.hpp"
 #include "glimmerfolds/boards/services/ScaleFlight.hpp"
 #include "glimmerfolds/scenes/board/SceneBoard.hpp"
@@ -137,7 +138,7 @@ public:
     float getRivalAttackMessageDelay() const { return rivalAttackMessageDelay; }
     // The attack display callback every attack runs, the captured display's arrival callbacks and
     // the unlock award (the model and the views run them; tests too).
-    const tarvox::extra::SimpleCallbackPtr& getAttackViewCallback() const { return attackViewPlaceScaleCallback; }
+    const boards::battles::Attack::CallbackPtr& getAttackViewCallback() const { return attackViewPlaceScaleCallback; }
     const tarvox::extra::SimpleCallbackPtr& getFlyAllDoneCallback() const { return flyAllDoneCallback; }
     const tarvox::extra::SimpleCallbackPtr& getRivalHitCallback() const { return rivalHitCallback; }
     const tarvox::extra::SimpleCallbackPtr& getColosseumUnlockCallback() const { return colosseumUnlockCallback; }
@@ -209,8 +210,10 @@ protected:
     std::shared_ptr<extra::OverlayActor> winColosseumUnlockBackground;
 
     // Callbacks (made once)
-    tarvox::extra::SimpleCallbackPtr rivalStartAttackCallback, attackViewPlaceScaleCallback, rivalTurnRecoveredCallback,
-        colosseumUnlockCallback, rivalHitCallback, rivalPotionUsedCallback, hitReceivedCallback, flyAllDoneCallback;
+    tarvox::extra::SimpleCallbackPtr rivalStartAttackCallback, rivalTurnRecoveredCallback, colosseumUnlockCallback,
+        rivalHitCallback, rivalPotionUsedCallback, flyAllDoneCallback;
+    boards::battles::Attack::CallbackPtr attackViewPlaceScaleCallback;
+    tarvox::extra::TypedCallback<int>::Ptr hitReceivedCallback;
     std::shared_ptr<tarvox::extra::TypedCallback<boards::services::ScaleFlight>> enemyAfterFlyCallback;
     std::shared_ptr<tarvox::extra::TypedCallback<boards::services::IHexagonView*>> flyDoneCallback;
     std::shared_ptr<gdx::EventListener> btnOKWinColosseumListener;
