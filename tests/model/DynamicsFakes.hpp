@@ -306,9 +306,10 @@ struct Rig {
         d.setHexPlaced(placed);
         d.setCompletionRewards(completion);
         d.setChainRewards(rewards);
-        d.setCompletionCallback(tarvox::extra::SimpleCallback::of([this](const std::any& a) {
+        d.setCompletionCallback(tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::of(
+            [this](const std::shared_ptr<services::ICompletionRewards>& rewards) {
             ++victories;
-            victoryArgument = a;
+            victoryArgument = rewards;
             events.push_back("VICTORY");
         }));
         d.setBoardStalledCallback(tarvox::extra::SimpleCallback::of([this](const std::any&) {

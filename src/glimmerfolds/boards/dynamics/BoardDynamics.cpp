@@ -19,7 +19,7 @@ BoardDynamics::BoardDynamics(std::shared_ptr<Board> b, std::shared_ptr<services:
     : board(std::move(b)),
       boardView(std::move(view)),
       vm(std::move(machine)),
-      completionCallback(SimpleCallbackUnset::make(TAG, "victoryCallback")),
+      completionCallback(tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::unset(TAG, "victoryCallback")),
       boardStalledCallback(SimpleCallbackUnset::make(TAG, "boardStalledCallback")),
       playSoundCallback(SimpleCallbackUnset::make(TAG, "playSoundCallback")),
       chainHighlightView(services::IChainHighlightView::NONE()),
@@ -85,8 +85,9 @@ void BoardDynamics::setBoardStalledCallback(CallbackPtr cb) {
     boardStalledCallback = cb ? std::move(cb) : SimpleCallbackUnset::make(TAG, "boardStalledCallback");
 }
 
-void BoardDynamics::setCompletionCallback(CallbackPtr cb) {
-    completionCallback = cb ? std::move(cb) : SimpleCallbackUnset::make(TAG, "victoryCallback");
+void BoardDynamics::setCompletionCallback(CompletionCallbackPtr cb) {
+    completionCallback = cb ? std::move(cb)
+                            : tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::unset(TAG, "victoryCallback");
 }
 
 void BoardDynamics::setPlaySoundCallback(CallbackPtr cb) {
@@ -230,7 +231,7 @@ void BoardDynamics::victoryReached() {
     gdx::Log::info(TAG, ">>>>> Victory reached!");
     computeVictoryStats();
     // Last: the scene may drop this controller from inside its callback.
-    CallbackPtr cb = completionCallback;
+    CompletionCallbackPtr cb = completionCallback;
     cb->run(completionRewards);
 }
 

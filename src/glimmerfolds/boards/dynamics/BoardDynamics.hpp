@@ -24,8 +24,8 @@
 //        setHexPlaced(effect)               services::IPlacedScaleEffect (the "hexPlaced" particles)
 //        setCompletionRewards(rewards)      services::ICompletionRewards
 //        setChainRewards(rewards)           services::IChainRewards
-//        setCompletionCallback(cb)          run on victory with a
-//                                           std::shared_ptr<services::ICompletionRewards> (computed)
+//        setCompletionCallback(cb)          run on victory with the computed
+//                                           std::shared_ptr<services::ICompletionRewards>
 //        setBoardStalledCallback(cb)        run with an empty std::any
 //        setCapturedChainHLView(view)       services::ICapturedChainHL
 //        setPlaySoundCallback(cb)           run with a std::string sound name
@@ -60,12 +60,15 @@
 #include "glimmerfolds/boards/services/IPlacedScaleEffect.hpp"
 #include "glimmerfolds/boards/triggers/TriggerVM.hpp"
 #include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards::dynamics {
 
 class BoardDynamics {
 public:
     using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    // Run on victory with the board's completion rewards.
+    using CompletionCallbackPtr = tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::Ptr;
 
     static constexpr float PLACED_EFFECT_BASE_WIDTH = 62.0f;
 
@@ -93,7 +96,7 @@ public:
     virtual void setCapturedChainHLView(std::shared_ptr<services::ICapturedChainHL> view) { capturedChainHLView = std::move(view); }
     virtual void setChainHighlightView(std::shared_ptr<services::IChainHighlightView> view);
     virtual void setChainRewards(std::shared_ptr<services::IChainRewards> rewards) { chainRewards = std::move(rewards); }
-    virtual void setCompletionCallback(CallbackPtr cb);
+    virtual void setCompletionCallback(CompletionCallbackPtr cb);
     virtual void setCompletionRewards(std::shared_ptr<services::ICompletionRewards> rewards) { completionRewards = std::move(rewards); }
     virtual void setHexPlaced(std::shared_ptr<services::IPlacedScaleEffect> effect) { hexPlaced = std::move(effect); }
     virtual void setModelCallbacks();
@@ -109,7 +112,7 @@ public:
     const std::shared_ptr<services::IBoardFlyView>& getBoardFlyView() const { return boardFlyView; }
     const std::shared_ptr<services::ICompletionRewards>& getCompletionRewards() const { return completionRewards; }
     bool isAllowPlayCancel() const { return allowPlayCancel; }
-    const CallbackPtr& getCompletionCallback() const { return completionCallback; }
+    const CompletionCallbackPtr& getCompletionCallback() const { return completionCallback; }
     const CallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
     const CallbackPtr& getPlaySoundCallback() const { return playSoundCallback; }
     services::IBoardView::CallbackPtr getHexagonClickedCallback() const { return hexagonClickedCallback; }
@@ -136,7 +139,7 @@ protected:
     std::shared_ptr<services::IBoardView> boardView;
     std::shared_ptr<triggers::TriggerVM> vm;
 
-    CallbackPtr completionCallback;
+    CompletionCallbackPtr completionCallback;
     CallbackPtr boardStalledCallback;
     CallbackPtr playSoundCallback;
 

@@ -162,7 +162,8 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
     timeTracker = std::make_shared<boards::views::TimeTracker>();
     triggerHooks = std::make_shared<Hooks>(*this);
 
-    completionCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) { runCompletion(data); });
+    completionCallback = tarvox::extra::TypedCallback<std::shared_ptr<boards::services::ICompletionRewards>>::of(
+        [this](const std::shared_ptr<boards::services::ICompletionRewards>& rewards) { runCompletion(rewards); });
     boardStalledCallback = tarvox::extra::SimpleCallback::of([this] { runStalled(); });
     soundPlayCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
         if (const auto* name = std::any_cast<std::string>(&data)) playSound(*name);
@@ -1642,10 +1643,8 @@ void SceneBoard::floatLabel(QEVLabel& label, const std::string& text, float x, f
 
 // ---- victory ----------------------------------------------------------------------------------
 
-void SceneBoard::runCompletion(const std::any& data) {
-    std::shared_ptr<boards::views::CompletionRewards> result;
-    if (const auto* rewards = std::any_cast<std::shared_ptr<boards::services::ICompletionRewards>>(&data))
-        result = std::dynamic_pointer_cast<boards::views::CompletionRewards>(*rewards);
+void SceneBoard::runCompletion(const std::shared_ptr<boards::services::ICompletionRewards>& rewards) {
+    std::shared_ptr<boards::views::CompletionRewards> result = std::dynamic_pointer_cast<boards::views::CompletionRewards>(rewards);
     if (!result) result = completionRewards;
     if (!result) return;
     if (!activeUser()) {

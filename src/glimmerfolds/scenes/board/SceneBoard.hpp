@@ -8,6 +8,7 @@
 
 #include "KORVEL2/scenes/SceneSuper.hpp"
 #include "gdx/core/Vector2.hpp"
+#include "glimmerfolds/boards/services/ICompletionRewards.hpp"
 #include "glimmerfolds/boards/triggers/TriggerSceneHooks.hpp"
 #include "glimmerfolds/boards/views/ICompletionScene.hpp"
 #include "glimmerfolds/scenes/board/DecorativeZoom.hpp"
@@ -278,7 +279,7 @@ public:
     boards::views::MessageBox* getMessageBox() const { return messageBox.get(); }
     boards::views::MessageBoxSmall* getMessageBoxSmall() const { return messageBoxSmall.get(); }
     // The callbacks the scene installs (the model runs them; tests too).
-    const tarvox::extra::SimpleCallbackPtr& getCompletionCallback() const { return completionCallback; }
+    const tarvox::extra::TypedCallback<std::shared_ptr<boards::services::ICompletionRewards>>::Ptr& getCompletionCallback() const { return completionCallback; }
     const tarvox::extra::SimpleCallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
     const tarvox::extra::SimpleCallbackPtr& getSoundPlayCallback() const { return soundPlayCallback; }
     const tarvox::extra::SimpleCallbackPtr& getScoreWonCallback() const { return scoreWonCallback; }
@@ -353,7 +354,7 @@ protected:
     void activateFirstColumnMoveDown();
     void activateFirstColumnMoveUp();
     void activateFirstTrigger(const std::string& program);
-    void runCompletion(const std::any& data);
+    void runCompletion(const std::shared_ptr<boards::services::ICompletionRewards>& rewards);
     void runStalled();
     void pressedCompletionOk();
 
@@ -441,7 +442,8 @@ protected:
     bool zoomSetup = false;
 
     // Callbacks (made once, reused across boards)
-    tarvox::extra::SimpleCallbackPtr completionCallback, boardStalledCallback, soundPlayCallback, scoreWonCallback,
+    tarvox::extra::TypedCallback<std::shared_ptr<boards::services::ICompletionRewards>>::Ptr completionCallback;
+    tarvox::extra::SimpleCallbackPtr boardStalledCallback, soundPlayCallback, scoreWonCallback,
         afterResetCallback;
     tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr awardGoldCallback;
     tarvox::extra::TypedCallback<boards::services::IHexagonView*>::Ptr blockBrokenCallback;
