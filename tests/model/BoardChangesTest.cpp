@@ -43,7 +43,7 @@ TEST(BoardChangesTest, ItemAreas) {
         auto board = makeBoard(kFullRed, fixedChain({K::RED, K::BLUE, K::GREEN}));
         quietCallbacks(*board);
         fixtures::Recorder<Hexagon*> destroyed;
-        board->setHexagonDestroyedByItemCallback(destroyed.callback());
+        board->setHexagonDestroyedByItemCallback(destroyed.typedCallback());
         board->useItem(board->getHexagon(3, 1), k.item);
         EXPECT_EQ(fixtures::render(*board), k.after) << ItemTypes::name(k.item);
         int emptied = 0;
@@ -74,7 +74,7 @@ TEST(BoardChangesTest, RayStrikesEveryScaleOnlyOnceAndAtMostFiveTimes) {
     auto board = makeBoard({"R-.-.-G", "-.-.-.-", ".-.-.-.", "-.-.-.-", "B-.-.-."}, fixedChain({K::RED, K::BLUE, K::GREEN}));
     quietCallbacks(*board);
     fixtures::Recorder<Hexagon*> destroyed;
-    board->setHexagonDestroyedByItemCallback(destroyed.callback());
+    board->setHexagonDestroyedByItemCallback(destroyed.typedCallback());
     board->useItem(board->getHexagon(2, 4), ItemType::RAY);
     EXPECT_EQ(destroyed.count(), 3u);
 
@@ -89,7 +89,7 @@ TEST(BoardChangesTest, RayStrikesEveryScaleOnlyOnceAndAtMostFiveTimes) {
         auto big = makeBoard(full, fixedChain({K::RED, K::BLUE, K::GREEN}));
         quietCallbacks(*big);
         fixtures::Recorder<Hexagon*> hits;
-        big->setHexagonDestroyedByItemCallback(hits.callback());
+        big->setHexagonDestroyedByItemCallback(hits.typedCallback());
         big->useItem(big->getHexagon(6, 6), ItemType::RAY);
         EXPECT_GE(hits.count(), 6u) << seed;
         EXPECT_LE(hits.count(), 7u + 5u * 7u) << seed;
@@ -111,7 +111,7 @@ TEST(BoardChangesTest, BombBreaksBlocksOfItsRowAndColumnOnly) {
 TEST(BoardChangesTest, RequestUseItemHandsTheCellToTheOwner) {
     auto board = makeBoard(kFullRed, fixedChain({K::RED, K::BLUE, K::GREEN}));
     fixtures::Recorder<Hexagon*> used;
-    board->setItemUsedCallback(used.callback());
+    board->setItemUsedCallback(used.typedCallback());
     board->requestUseItem(board->getHexagon(2, 2), ItemType::BOMB);
     EXPECT_EQ(board->getItemRequested(), ItemType::BOMB);
     EXPECT_EQ(used.values, std::vector<Hexagon*>{board->getHexagon(2, 2)});

@@ -204,7 +204,7 @@ TEST(TriggerVMTest, BombAsksTheOwnerForTheItem) {
     Turn turn(fixtures::makeBoard({"R-R-.", "-.-.-", ".-.-."}, fixtures::fixedChain({K::RED, K::BLUE, K::GREEN}), collectAny(50)));
     turn.setTrigger(0, 2, "BOMB");
     fixtures::Recorder<Hexagon*> used;
-    turn.board->setItemUsedCallback(used.callback());
+    turn.board->setItemUsedCallback(used.typedCallback());
     turn.play(1, 1);
     turn.play(2, 2);
     turn.play(2, 0);

@@ -8,6 +8,7 @@
 #include "glimmerfolds/boards/lock/LockTable.hpp"
 #include "glimmerfolds/modelview/ObjectView.hpp"
 #include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace levels {
 
@@ -73,10 +74,8 @@ Game::Game(const builder::BoardConfiguration& configuration) {
         vm_->halt();
         state_ = State::STALLED;
     }));
-    board_->setItemUsedCallback(SimpleCallback::of([this](const std::any& data) {
-        if (auto* cell = std::any_cast<Hexagon*>(&data)) pendingBombs_.push_back(*cell);
-    }));
-    board_->setHexagonDestroyedByItemCallback(SimpleCallback::of([]() {}));
+    board_->setItemUsedCallback(tarvox::extra::TypedCallback<Hexagon*>::of([this](Hexagon* const& cell) { pendingBombs_.push_back(cell); }));
+    board_->setHexagonDestroyedByItemCallback(tarvox::extra::TypedCallback<Hexagon*>::NONE());
     board_->setRestoreFromHistoryCallback(SimpleCallback::of([]() {}));
     for (Hexagon* cell : board_->getNetHexagons()) {
         watchers_.push_back(std::make_unique<CellWatcher>(*this));

@@ -34,6 +34,10 @@ Board::CallbackPtr Board::orUnset(CallbackPtr cb, const char* name) {
     return cb ? std::move(cb) : tarvox::extra::SimpleCallbackUnset::make("Board", name);
 }
 
+Board::CellCallbackPtr Board::orUnset(CellCallbackPtr cb, const char* name) {
+    return cb ? std::move(cb) : tarvox::extra::TypedCallback<Hexagon*>::unset("Board", name);
+}
+
 Board::Board(std::shared_ptr<Shape> s, std::shared_ptr<Target> t, std::shared_ptr<Combination> c,
              std::shared_ptr<ScaleSet> r, std::shared_ptr<PlayChain> p)
     : shape(orEmpty(std::move(s))),
@@ -45,13 +49,13 @@ Board::Board(std::shared_ptr<Shape> s, std::shared_ptr<Target> t, std::shared_pt
       cols(shape->cols),
       cells(*shape),
       history(*this),
-      closePlayCallback(orUnset(nullptr, "closePlayCallback")),
-      chainFoundAfterPlayCallback(orUnset(nullptr, "chainFoundAfterPlayCallback")),
-      victoryReachedCallback(orUnset(nullptr, "victoryReachedCallback")),
-      stalledCallback(orUnset(nullptr, "stalledCallback")),
-      restoreFromHistoryCallback(orUnset(nullptr, "restoreFromHistoryCallback")),
-      hexagonDestroyedByItemCallback(orUnset(nullptr, "hexagonDestroyedByItemCallback")),
-      itemUsedCallback(orUnset(nullptr, "itemUsedCallback")) {
+      closePlayCallback(orUnset(CallbackPtr(), "closePlayCallback")),
+      chainFoundAfterPlayCallback(orUnset(CallbackPtr(), "chainFoundAfterPlayCallback")),
+      victoryReachedCallback(orUnset(CallbackPtr(), "victoryReachedCallback")),
+      stalledCallback(orUnset(CallbackPtr(), "stalledCallback")),
+      restoreFromHistoryCallback(orUnset(CallbackPtr(), "restoreFromHistoryCallback")),
+      hexagonDestroyedByItemCallback(orUnset(CellCallbackPtr(), "hexagonDestroyedByItemCallback")),
+      itemUsedCallback(orUnset(CellCallbackPtr(), "itemUsedCallback")) {
     adjacentHexagons.reserve(MAX_ADJACENT_HEXAGONS);
     currentChain.reserve(static_cast<std::size_t>(playChain->getChainSize()));
     setGoalScales(*target);

@@ -9,7 +9,7 @@
 //         closePlayCallback, chainFoundAfterPlayCallback   FindChainResults*
 //         victoryReachedCallback, stalledCallback           Stats*
 //         restoreFromHistoryCallback                        HistoryState*
-//         hexagonDestroyedByItemCallback, itemUsedCallback  Hexagon*
+//         hexagonDestroyedByItemCallback, itemUsedCallback  Hexagon* (typed: TypedCallback<Hexagon*>)
 //     The pointers stay valid for the board's life (HistoryState: during the call).
 //   - A turn: test isHexagonAvailable(cell), then play(cell). The last scale of the play closes
 //     it synchronously (closePlayCallback runs inside play). Load the captured cells into the
@@ -44,12 +44,15 @@
 #include "glimmerfolds/boards/triggers/TriggerDefinition.hpp"
 #include "glimmerfolds/boards/triggers/TriggerSet.hpp"
 #include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards {
 
 class Board {
 public:
     using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    // Run with the cell an item acted on.
+    using CellCallbackPtr = tarvox::extra::TypedCallback<Hexagon*>::Ptr;
     static constexpr int MAX_ADJACENT_HEXAGONS = 6;
     using NeighbourBuffer = std::array<int, MAX_ADJACENT_HEXAGONS>;
 
@@ -83,8 +86,8 @@ public:
     virtual void setVictoryReachedCallback(CallbackPtr cb) { victoryReachedCallback = orUnset(std::move(cb), "victoryReachedCallback"); }
     virtual void setStalledCallback(CallbackPtr cb) { stalledCallback = orUnset(std::move(cb), "stalledCallback"); }
     virtual void setRestoreFromHistoryCallback(CallbackPtr cb) { restoreFromHistoryCallback = orUnset(std::move(cb), "restoreFromHistoryCallback"); }
-    virtual void setHexagonDestroyedByItemCallback(CallbackPtr cb) { hexagonDestroyedByItemCallback = orUnset(std::move(cb), "hexagonDestroyedByItemCallback"); }
-    virtual void setItemUsedCallback(CallbackPtr cb) { itemUsedCallback = orUnset(std::move(cb), "itemUsedCallback"); }
+    virtual void setHexagonDestroyedByItemCallback(CellCallbackPtr cb) { hexagonDestroyedByItemCallback = orUnset(std::move(cb), "hexagonDestroyedByItemCallback"); }
+    virtual void setItemUsedCallback(CellCallbackPtr cb) { itemUsedCallback = orUnset(std::move(cb), "itemUsedCallback"); }
 
     // ---- accessors -------------------------------------------------------------------------
     const std::vector<Hexagon*>& getAdjacentHexagons() const { return adjacentHexagons; }
@@ -165,6 +168,7 @@ public:
 
 protected:
     static CallbackPtr orUnset(CallbackPtr cb, const char* name);
+    static CellCallbackPtr orUnset(CellCallbackPtr cb, const char* name);
 
 private:
     enum class VisibilityChange { SET, HIDE, SHOW, SWITCH };
@@ -208,8 +212,8 @@ protected:
     CallbackPtr victoryReachedCallback;
     CallbackPtr stalledCallback;
     CallbackPtr restoreFromHistoryCallback;
-    CallbackPtr hexagonDestroyedByItemCallback;
-    CallbackPtr itemUsedCallback;
+    CellCallbackPtr hexagonDestroyedByItemCallback;
+    CellCallbackPtr itemUsedCallback;
 
 private:
     ItemType itemRequested = ItemType::NONE;

@@ -193,16 +193,15 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
         [this](boards::services::IHexagonView* const& view) {
             if (view) blockBroken(*view);
         });
-    hexagonDestroyedByItemCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
-        if (const auto* cell = std::any_cast<boards::Hexagon*>(&data); cell && *cell) breakShard(**cell);
+    hexagonDestroyedByItemCallback = tarvox::extra::TypedCallback<boards::Hexagon*>::of([this](boards::Hexagon* const& cell) {
+        if (cell) breakShard(*cell);
     });
-    itemUsedCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
-        const auto* cell = std::any_cast<boards::Hexagon*>(&data);
+    itemUsedCallback = tarvox::extra::TypedCallback<boards::Hexagon*>::of([this](boards::Hexagon* const& cell) {
         if (!board) return;
         switch (board->getItemRequested()) {
             case boards::ItemType::BERSERK: useItemBerserk(); break;
             case boards::ItemType::BOMB:
-                if (cell && *cell) useItemBomb2(**cell);
+                if (cell) useItemBomb2(*cell);
                 break;
             case boards::ItemType::RAY: useItemRay(); break;
             default: break;

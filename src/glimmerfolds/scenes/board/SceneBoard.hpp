@@ -447,7 +447,7 @@ protected:
         afterResetCallback;
     tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr awardGoldCallback;
     tarvox::extra::TypedCallback<boards::services::IHexagonView*>::Ptr blockBrokenCallback;
-    tarvox::extra::SimpleCallbackPtr hexagonDestroyedByItemCallback, itemUsedCallback;
+    tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr hexagonDestroyedByItemCallback, itemUsedCallback;
     tarvox::extra::SimpleCallbackPtr powerNewChainCallback, powerRayCallback, powerSilenceCallback, powerBerserkCallback,
         powerDirectHitCallback;
 
