@@ -41,6 +41,7 @@ const std::vector<Syntax>& syntax() {
         {"open", {Arg::TEXT}, {}, false},
         {"mark", {Arg::TEXT}, {}, true},
         {"click-through", {Arg::TEXT}, {Arg::NUMBER}, false},
+        {"until-board", {}, {Arg::NUMBER}, false},
     };
     return table;
 }

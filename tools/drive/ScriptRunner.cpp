@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BoardAccess.hpp"
 #include "BoardPlayer.hpp"
 #include "HandOver.hpp"
 #include "Monkey.hpp"
@@ -157,6 +158,24 @@ std::string ScriptRunner::execute(const Script::Command& c) {
             if (driver.sceneName() == a[0] && !driver.inTransition()) driver.clickAt(960, 600);
         }
         return "still in " + a[0] + " after " + std::to_string(static_cast<int>(timeout)) + " s of presses";
+    }
+    if (c.name == "until-board") {
+        // On to the next board as a player goes: cut-scenes and the realm's card are pressed
+        // through (the middle of the screen, once a second) until a board scene takes presses.
+        const double timeout = a.empty() ? 120.0 : number(a[0]);
+        const auto onBoard = [&] {
+            auto access = BoardAccess::of(driver);
+            return access && !driver.inTransition() && (access->takesPresses() || access->won() || access->stalled());
+        };
+        for (double t = 0; t < timeout; t += 1.0) {
+            if (driver.until(onBoard, 1.0)) return "";
+            if (!driver.running()) return ended;
+            const std::string& scene = driver.sceneName();
+            if (!driver.inTransition() && (scene.rfind("SceneCidi", 0) == 0 || scene == "SceneLevelPresentation"))
+                driver.clickAt(960, 600);
+        }
+        return "no board took presses within " + std::to_string(static_cast<int>(timeout)) + " s (" +
+               driver.sceneName() + ")";
     }
     if (c.name == "mark") {
         std::printf("mark %s at %.3f resident %ld KB\n", a[0].c_str(), driver.gameTime(), GameDriver::residentKb());
