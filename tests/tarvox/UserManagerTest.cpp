@@ -406,7 +406,13 @@ TEST_F(UserManagerTest, KilledDuringASaveTheFileHoldsTheLastCompleteSaveAndTheNe
         int last = 0;
         for (int i = 0; i < 1 + attempt % 2; ++i)
             ASSERT_EQ(::read(pipeFds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
-        std::this_thread::sleep_for(std::chrono::microseconds(700 * (attempt % 9)));
+        if (attempt % 2 == 0) {
+            // As soon as a save's temporary file shows up: inside its write, whatever the speed.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (tempFiles() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(700 * (attempt % 9)));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
