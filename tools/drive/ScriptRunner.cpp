@@ -171,7 +171,14 @@ std::string ScriptRunner::execute(const Script::Command& c) {
             if (driver.until(onBoard, 1.0)) return "";
             if (!driver.running()) return ended;
             const std::string& scene = driver.sceneName();
-            if (!driver.inTransition() && (scene.rfind("SceneCidi", 0) == 0 || scene == "SceneLevelPresentation"))
+            if (driver.inTransition()) continue;
+            // A tutorial board's message and a new hero power's window wait for their buttons.
+            bool pressed = false;
+            for (const char* button : {"btnCloseWinAvatarTalk", "btnDone"}) {
+                gdx::Actor* b = driver.findActor(button);
+                if (!pressed && b && GameDriver::isShown(*b)) pressed = driver.click(*b).ok;
+            }
+            if (!pressed && (scene.rfind("SceneCidi", 0) == 0 || scene == "SceneLevelPresentation"))
                 driver.clickAt(960, 600);
         }
         return "no board took presses within " + std::to_string(static_cast<int>(timeout)) + " s (" +
