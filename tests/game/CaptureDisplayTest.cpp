@@ -92,9 +92,9 @@ protected:
         view->setFlyDoneCallback(services::ICapturedChainHL::ArrivalCallback::of([this](services::IHexagonView* const& f) {
             events.push_back("arrived " + std::to_string(dynamic_cast<FlyingHexagon*>(f)->getModel()->getRow()));
         }));
-        view->setFlyAllDoneCallback(tarvox::extra::SimpleCallback::of([this] { events.push_back("all done"); }));
-        view->setSoundPlayCallback(tarvox::extra::SimpleCallback::of(
-            [this](const std::any& name) { events.push_back("sound " + std::any_cast<std::string>(name)); }));
+        view->setFlyAllDoneCallback(tarvox::extra::VoidCallback::of([this] { events.push_back("all done"); }));
+        view->setSoundPlayCallback(tarvox::extra::TypedCallback<std::string>::of(
+            [this](const std::string& name) { events.push_back("sound " + name); }));
     }
     // One frame as the scene renders it: the stage acts, then draws.
     void frames(float seconds, bool draw = true) {
@@ -323,8 +323,8 @@ TEST_F(CaptureDisplay, TheRewardOfAPlayFollowsItsChainsAndCells) {
     root->addActor(sparkles);
     std::vector<int> scores;
     std::vector<std::string> voices;
-    ChainRewards rewards(table, tarvox::extra::SimpleCallback::of([&](const std::any& s) { scores.push_back(std::any_cast<int>(s)); }),
-                         tarvox::extra::SimpleCallback::of([&](const std::any& v) { voices.push_back(std::any_cast<std::string>(v)); }),
+    ChainRewards rewards(table, tarvox::extra::TypedCallback<int>::of([&](const int& s) { scores.push_back(s); }),
+                         tarvox::extra::TypedCallback<std::string>::of([&](const std::string& v) { voices.push_back(v); }),
                          label, sparkles);
     std::vector<Hexagon*> cells = {cell(0, 0), cell(2, 0), cell(1, 1), cell(3, 1), cell(4, 0), cell(0, 2), cell(2, 2), cell(4, 2)};
     struct Case {
@@ -377,7 +377,7 @@ TEST_F(CaptureDisplay, TheRewardOfAPlayFollowsItsChainsAndCells) {
     // Nothing without chains or without the key and key 7.
     scores.clear();
     rewards.reward(FindChainResults{});
-    ChainRewards bare({}, tarvox::extra::SimpleCallback::of([&](const std::any& s) { scores.push_back(std::any_cast<int>(s)); }),
+    ChainRewards bare({}, tarvox::extra::TypedCallback<int>::of([&](const int& s) { scores.push_back(s); }),
                       nullptr, label, nullptr);
     bare.reward(three);
     EXPECT_TRUE(scores.empty());

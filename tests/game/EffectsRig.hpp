@@ -62,8 +62,8 @@ inline glimmerfolds::boards::views::BoardTargetViewConfiguration goalPanelConfig
     config.setBaseActorBackgroundTextureRegion(std::make_shared<gdx::TextureRegion>(page, 0, 120, 96, 16));
     config.setBaseActorForegroundGoalCoverTextureRegion(std::make_shared<gdx::TextureRegion>(page, 0, 140, 96, 16));
     config.setBaseActorMapForegroundTextureRegion(fills);
-    config.setSoundManager(tarvox::extra::SimpleCallback::of(
-        [&sounds](const std::any& name) { sounds.push_back(std::any_cast<std::string>(name)); }));
+    config.setSoundManager(tarvox::extra::TypedCallback<std::string>::of(
+        [&sounds](const std::string& name) { sounds.push_back(name); }));
     config.setScale(1.75f);
     return config;
 }

@@ -233,8 +233,8 @@ TEST_F(SceneBoardBattleTest, OneRivalTurnStartsOnceAndEachAttackWaitsFromItsOwnC
         first->setVisible(true);
         second->setVisible(true);
         const int turnsBefore = scene->rivalTurns;
-        scene->getCurrentRival()->callbackStartAttack->run({});  // a new turn
-        if (c.afterHit) scene->getRivalHitCallback()->run({});
+        scene->getCurrentRival()->callbackStartAttack->run();  // a new turn
+        if (c.afterHit) scene->getRivalHitCallback()->run();
         attack(first);
         frames(1.0f);
         attack(second);
@@ -291,7 +291,7 @@ TEST_F(SceneBoardBattleTest, AStalledBattleTauntsWithoutTheStalledWindow) {
     auto scene = miniBoss();
     ASSERT_TRUE(scene && !scene->isLeaving());
     frames(3.0f);
-    scene->getBoardStalledCallback()->run({});
+    scene->getBoardStalledCallback()->run();
     EXPECT_EQ(played("boardLocked"), 1);
     EXPECT_TRUE(shown("lblRivalMessage"));
     const std::string taunt = text("lblRivalMessage");

@@ -159,7 +159,7 @@ TEST_F(SceneBoardTest, TheCallbacksItInstallsPayAndCount) {
 TEST_F(SceneBoardTest, TheStalledWindowAndTheConfirmationsBehindTheButtons) {
     auto scene = enter(1, 3);
     ASSERT_TRUE(scene && !scene->isLeaving());
-    scene->getBoardStalledCallback()->run({});
+    scene->getBoardStalledCallback()->run();
     EXPECT_EQ(played("boardLocked"), 1);
     rig.act(2.9f);
     EXPECT_FALSE(shown("winStalled"));

@@ -81,7 +81,7 @@ struct BattleRig {
         r->rival = std::make_shared<RivalSimple>(energy, limiter, RivalSimple::Attacks{RivalAttack::create(attack, count, 100)});
         r->rival->setBoard(r->battle);
         r->battle->setRival(r->rival);
-        r->rival->callbackStartAttack = tarvox::extra::SimpleCallback::of([p = r.get()] {
+        r->rival->callbackStartAttack = tarvox::extra::VoidCallback::of([p = r.get()] {
             p->attackPlays.push_back(p->battle->getStats().playCount);
             p->rig.events.push_back("attack");
         });
@@ -89,19 +89,19 @@ struct BattleRig {
             p->damages.push_back(damage);
         });
         r->dynamics = r->rig.make<D>(r->rival);
-        r->dynamics->setRivalHitCallback(tarvox::extra::SimpleCallback::of([p = r.get()] {
+        r->dynamics->setRivalHitCallback(tarvox::extra::VoidCallback::of([p = r.get()] {
             ++p->rivalHits;
             p->rig.events.push_back("rivalHit");
         }));
         // The scene's potion step: 60 energy for every captured potion.
-        r->dynamics->setRivalPotionUsedCallback(tarvox::extra::SimpleCallback::of([p = r.get()] {
+        r->dynamics->setRivalPotionUsedCallback(tarvox::extra::VoidCallback::of([p = r.get()] {
             ++p->potionsUsed;
             p->rig.events.push_back("potionUsed");
             if (!p->rival->isDefeated())
                 p->rival->restoreEnergy(60 * static_cast<int>(p->dynamics->hexagonsWithPotion.size()));
         }));
         // The last captured scale has reached the rival.
-        r->rig.captured->setFlyAllDoneCallback(tarvox::extra::SimpleCallback::of([p = r.get()] {
+        r->rig.captured->setFlyAllDoneCallback(tarvox::extra::VoidCallback::of([p = r.get()] {
             p->rig.boardView->enableTouch();
             LockTable::release(Lock::RIVAL_HIT_VIEW_TERMINATED);
             LockTable::release(Lock::RIVAL_POTION_VIEW_ALLOWED);

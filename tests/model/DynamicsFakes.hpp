@@ -189,7 +189,7 @@ public:
             if (flyDone) flyDone->run(nullptr);
         inFlight = 0;
         events_->push_back("arrived");
-        if (flyAllDone) flyAllDone->run(std::any());
+        if (flyAllDone) flyAllDone->run();
         return true;
     }
 
@@ -312,16 +312,14 @@ struct Rig {
             victoryArgument = rewards;
             events.push_back("VICTORY");
         }));
-        d.setBoardStalledCallback(tarvox::extra::SimpleCallback::of([this](const std::any&) {
+        d.setBoardStalledCallback(tarvox::extra::VoidCallback::of([this] {
             ++stalls;
             events.push_back("STALLED");
         }));
         d.setCapturedChainHLView(captured);
-        d.setPlaySoundCallback(tarvox::extra::SimpleCallback::of([this](const std::any& a) {
-            if (auto s = std::any_cast<std::string>(&a)) {
-                sounds.push_back(*s);
-                events.push_back("sound " + *s);
-            }
+        d.setPlaySoundCallback(tarvox::extra::TypedCallback<std::string>::of([this](const std::string& s) {
+            sounds.push_back(s);
+            events.push_back("sound " + s);
         }));
     }
 

@@ -47,11 +47,11 @@ struct TutorialRig {
         : rig(fixtures::makeBoard(text, fixtures::fixedChain(chainKinds), unreachable(), 3)), kinds(std::move(chainKinds)) {
         scene->special = std::move(script);
         dynamics = rig.make<BoardDynamicsTutorial>(scene);
-        dynamics->setCorrectHexagonClickedCallback(tarvox::extra::SimpleCallback::of([this] {
+        dynamics->setCorrectHexagonClickedCallback(tarvox::extra::VoidCallback::of([this] {
             ++correct;
             rig.events.push_back("correct");
         }));
-        dynamics->setIncorrectHexagonClickedCallback(tarvox::extra::SimpleCallback::of([this] {
+        dynamics->setIncorrectHexagonClickedCallback(tarvox::extra::VoidCallback::of([this] {
             ++incorrect;
             rig.events.push_back("incorrect");
         }));

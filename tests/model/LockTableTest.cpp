@@ -6,7 +6,7 @@
 #include "glimmerfolds/boards/lock/LockTable.hpp"
 
 using glimmerfolds::boards::lock::LockTable;
-using tarvox::extra::SimpleCallback;
+using tarvox::extra::VoidCallback;
 using L = LockTable::Lock;
 
 namespace {
@@ -14,8 +14,8 @@ struct LockTableTest : ::testing::Test {
     void SetUp() override { LockTable::clear(); }
     void TearDown() override { LockTable::clear(); }
     std::vector<std::string> log;
-    std::shared_ptr<SimpleCallback> note(const std::string& s) {
-        return SimpleCallback::of([this, s] { log.push_back(s); });
+    tarvox::extra::VoidCallbackPtr note(const std::string& s) {
+        return VoidCallback::of([this, s] { log.push_back(s); });
     }
 };
 }  // namespace
@@ -61,14 +61,14 @@ TEST_F(LockTableTest, CallSingleWaitsForTheNextRelease) {
 TEST_F(LockTableTest, CallbackQueuedDuringAReleaseIsKeptForTheNextOne) {
     // A step that takes the lock again and queues its next step (itself included) while the
     // release walks the queue: nothing runs against the held lock and nothing is lost.
-    std::shared_ptr<SimpleCallback> step;
+    tarvox::extra::VoidCallbackPtr step;
     int runs = 0;
-    step = SimpleCallback::of([&] {
+    step = VoidCallback::of([&] {
         ++runs;
         if (runs < 3) {
             LockTable::lock(L::RIVAL_HIT_VIEW_TERMINATED);
             LockTable::call(step, L::RIVAL_HIT_VIEW_TERMINATED);
-            LockTable::call(SimpleCallback::of([&] { log.push_back("follow-up"); }), L::RIVAL_HIT_VIEW_TERMINATED);
+            LockTable::call(VoidCallback::of([&] { log.push_back("follow-up"); }), L::RIVAL_HIT_VIEW_TERMINATED);
         }
     });
     LockTable::lock(L::RIVAL_HIT_VIEW_TERMINATED);
@@ -86,7 +86,7 @@ TEST_F(LockTableTest, CallbackQueuedDuringAReleaseIsKeptForTheNextOne) {
     EXPECT_EQ(LockTable::queued(L::RIVAL_HIT_VIEW_TERMINATED), 0u);
 
     // Queued with callSingle during the walk on a free lock: waits for the next release.
-    LockTable::callSingle(SimpleCallback::of([&] {
+    LockTable::callSingle(VoidCallback::of([&] {
         log.push_back("outer");
         LockTable::callSingle(note("inner"), L::COLUMN_MOVE_TERMINATED);
     }), L::COLUMN_MOVE_TERMINATED);
@@ -108,7 +108,7 @@ TEST_F(LockTableTest, ClearDropsQueuesUnrunAndFreesLocks) {
 
     // A clear made by a running callback (a new board being built) stops the rest of the walk.
     LockTable::lock(L::RIVAL_HIT_VIEW_TERMINATED);
-    LockTable::call(SimpleCallback::of([&] { log.push_back("builds"); LockTable::clear(); }), L::RIVAL_HIT_VIEW_TERMINATED);
+    LockTable::call(VoidCallback::of([&] { log.push_back("builds"); LockTable::clear(); }), L::RIVAL_HIT_VIEW_TERMINATED);
     LockTable::call(note("stale"), L::RIVAL_HIT_VIEW_TERMINATED);
     LockTable::release(L::RIVAL_HIT_VIEW_TERMINATED);
     EXPECT_EQ(log, std::vector<std::string>{"builds"});
@@ -119,7 +119,7 @@ TEST_F(LockTableTest, QueuedCallbackKeepsWhatItHolds) {
     std::weak_ptr<int> watch = owned;
     LockTable::lock(L::COLUMN_MOVE_TERMINATED);
     int seen = 0;
-    LockTable::call(SimpleCallback::of([owned, &seen] { seen = *owned + 1; }), L::COLUMN_MOVE_TERMINATED);
+    LockTable::call(VoidCallback::of([owned, &seen] { seen = *owned + 1; }), L::COLUMN_MOVE_TERMINATED);
     owned.reset();
     EXPECT_FALSE(watch.expired());
     LockTable::release(L::COLUMN_MOVE_TERMINATED);

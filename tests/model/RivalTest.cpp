@@ -11,6 +11,7 @@
 using namespace glimmerfolds::boards;
 using namespace glimmerfolds::boards::battles;
 using tarvox::extra::SimpleCallback;
+using tarvox::extra::VoidCallback;
 
 namespace {
 std::shared_ptr<RivalSimple> rivalWith(int energy, int limiter, std::vector<std::tuple<Attack*, int, int>> entries) {
@@ -70,7 +71,7 @@ TEST(RivalTest, AttackRhythmAndSkippedTurns) {
         rival->setBoard(board);
         int play = 0;
         std::vector<int> plays;
-        rival->callbackStartAttack = SimpleCallback::of([&] { plays.push_back(play); });
+        rival->callbackStartAttack = VoidCallback::of([&] { plays.push_back(play); });
         for (play = 1; play <= 8; ++play) {
             rival->getReadyToAttack();
             rival->attack();
@@ -81,8 +82,8 @@ TEST(RivalTest, AttackRhythmAndSkippedTurns) {
     auto rival = rivalWith(100, 4, {{&Attack::NONE(), 0, 100}});
     rival->setBoard(board);
     int attacks = 0, recovered = 0;
-    rival->callbackStartAttack = SimpleCallback::of([&] { ++attacks; });
-    rival->setTurnRecoveredCallback(SimpleCallback::of([&] { ++recovered; }));
+    rival->callbackStartAttack = VoidCallback::of([&] { ++attacks; });
+    rival->setTurnRecoveredCallback(VoidCallback::of([&] { ++recovered; }));
     rival->loseTurn(2);
     EXPECT_EQ(rival->getSkipTurns(), 3) << "two turns plus the countdown of 1";
     for (int i = 0; i < 3; ++i) rival->attack();
@@ -92,7 +93,7 @@ TEST(RivalTest, AttackRhythmAndSkippedTurns) {
     EXPECT_EQ(attacks, 1) << "the turn after the skipping attacks";
 
     auto beaten = rivalWith(10, 1, {{&Attack::NONE(), 0, 100}});
-    beaten->callbackStartAttack = SimpleCallback::of([&] { ++attacks; });
+    beaten->callbackStartAttack = VoidCallback::of([&] { ++attacks; });
     beaten->receiveHit(3);
     beaten->attack();
     EXPECT_EQ(attacks, 1) << "a defeated rival never attacks";

@@ -35,7 +35,7 @@ struct ResumingCellView : Hexagon::View {
         if (op != Hexagon::Operation::RESUME_PROGRAM) return;
         auto vm = notice.resumption.vm;
         int pid = notice.resumption.pid;
-        LockTable::callSingle(SimpleCallback::of([this, vm, pid] {
+        LockTable::callSingle(tarvox::extra::VoidCallback::of([this, vm, pid] {
             ++resumes;
             vm->enableBoardTouch();
             vm->resumeProgram(pid);

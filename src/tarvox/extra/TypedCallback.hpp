@@ -56,4 +56,44 @@ typename TypedCallback<T>::Ptr TypedCallback<T>::of(std::function<void(const T&)
     return std::make_shared<TypedFunctionCallback<T>>(std::move(fn));
 }
 
+// A hand-over that carries nothing (a stalled board, a finished flight, a freed lock): run().
+template <>
+class TypedCallback<void> {
+public:
+    using Ptr = std::shared_ptr<TypedCallback>;
+
+    virtual ~TypedCallback() = default;
+    virtual void run() = 0;
+
+    static const Ptr& NONE() {
+        static const Ptr none = of([] {});
+        return none;
+    }
+    static Ptr of(std::function<void()> fn);
+    static Ptr unset(std::string owner, std::string name) {
+        return of([owner = std::move(owner), name = std::move(name)] { gdx::Log::info(owner, name + " not set!"); });
+    }
+    static Ptr orNone(Ptr callback) { return callback ? std::move(callback) : NONE(); }
+};
+
+template <>
+class TypedFunctionCallback<void> final : public TypedCallback<void> {
+public:
+    explicit TypedFunctionCallback(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void run() override {
+        if (fn_) fn_();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+inline TypedCallback<void>::Ptr TypedCallback<void>::of(std::function<void()> fn) {
+    return std::make_shared<TypedFunctionCallback<void>>(std::move(fn));
+}
+
+// The callback of a hand-over without a value.
+using VoidCallback = TypedCallback<void>;
+using VoidCallbackPtr = VoidCallback::Ptr;
+
 }  // namespace tarvox::extra

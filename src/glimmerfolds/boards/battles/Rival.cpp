@@ -1,7 +1,6 @@
 #include "glimmerfolds/boards/battles/Rival.hpp"
 
 #include <algorithm>
-#include <any>
 
 #include "gdx/core/Log.hpp"
 #include "gdx/core/MathUtils.hpp"

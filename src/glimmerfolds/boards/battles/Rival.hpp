@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "glimmerfolds/boards/battles/RivalAttack.hpp"
-#include "tarvox/extra/SimpleCallback.hpp"
 #include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards {
@@ -18,11 +17,12 @@ namespace glimmerfolds::boards::battles {
 // it attacks is held weakly (the battle board owns its rival).
 class Rival {
 public:
-    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    // Run with nothing: a new attack starts, the rival has recovered its turn.
+    using CallbackPtr = tarvox::extra::VoidCallbackPtr;
     using Attacks = std::vector<std::shared_ptr<RivalAttack>>;
 
     // Run with an empty argument when an attack starts.
-    CallbackPtr callbackStartAttack = tarvox::extra::SimpleCallback::NONE();
+    CallbackPtr callbackStartAttack = tarvox::extra::VoidCallback::NONE();
     // Run with the damage of every hit.
     tarvox::extra::TypedCallback<int>::Ptr callbackHitReceived = tarvox::extra::TypedCallback<int>::NONE();
 
@@ -40,7 +40,7 @@ public:
     virtual void restoreEnergy(int amount);
     virtual void setBoard(const std::shared_ptr<Board>& board) { this->board = board; }
     virtual void setTurnRecoveredCallback(CallbackPtr cb) {
-        turnRecoveredCallback = cb ? std::move(cb) : tarvox::extra::SimpleCallback::NONE();
+        turnRecoveredCallback = cb ? std::move(cb) : tarvox::extra::VoidCallback::NONE();
     }
     virtual void setupMessages(std::vector<std::string> attack, std::vector<std::string> welcome,
                                std::vector<std::string> hit, std::vector<std::string> defeated,
@@ -63,7 +63,7 @@ protected:
     static std::string pick(const std::vector<std::string>& list);
 
     int maxEnergy;
-    CallbackPtr turnRecoveredCallback = tarvox::extra::SimpleCallback::NONE();
+    CallbackPtr turnRecoveredCallback = tarvox::extra::VoidCallback::NONE();
     int energy;
     int attackWeight = 10;
     std::weak_ptr<Board> board;

@@ -1,7 +1,6 @@
 #include "glimmerfolds/boards/battles/RivalSimple.hpp"
 
 #include <algorithm>
-#include <any>
 
 #include "gdx/core/Log.hpp"
 #include "gdx/core/MathUtils.hpp"
@@ -28,13 +27,13 @@ void RivalSimple::attack() {
         gdx::Log::info("RivalSimple", "Skip turn. Remaining: " + std::to_string(skipTurns));
         if (skipTurns == 0) {
             attackLimiter = 0;
-            turnRecoveredCallback->run(std::any());
+            turnRecoveredCallback->run();
         }
         return;
     }
     getReadyToAttack();
     if (attackLimiter != 0 || isDefeated()) return;
-    callbackStartAttack->run(std::any());
+    callbackStartAttack->run();
     const int draw = gdx::MathUtils::random(0, 99);
     const RivalAttack* chosen = chooseAttack(draw);
     if (chosen && chosen->attack) {

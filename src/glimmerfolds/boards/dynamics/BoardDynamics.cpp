@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "gdx/core/Log.hpp"
-#include "tarvox/extra/SimpleCallbackUnset.hpp"
 
 namespace glimmerfolds::boards::dynamics {
 
 using services::IHexagonView;
-using tarvox::extra::SimpleCallbackUnset;
 
 namespace {
 constexpr const char* TAG = "BoardDynamics";
@@ -20,8 +18,8 @@ BoardDynamics::BoardDynamics(std::shared_ptr<Board> b, std::shared_ptr<services:
       boardView(std::move(view)),
       vm(std::move(machine)),
       completionCallback(tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::unset(TAG, "victoryCallback")),
-      boardStalledCallback(SimpleCallbackUnset::make(TAG, "boardStalledCallback")),
-      playSoundCallback(SimpleCallbackUnset::make(TAG, "playSoundCallback")),
+      boardStalledCallback(tarvox::extra::VoidCallback::unset(TAG, "boardStalledCallback")),
+      playSoundCallback(tarvox::extra::TypedCallback<std::string>::unset(TAG, "playSoundCallback")),
       chainHighlightView(services::IChainHighlightView::NONE()),
       boardFlyView(services::IBoardFlyView::NONE()) {
     hexagonClickedCallback = typedHook<Hexagon*>([this](Hexagon* const& cell) { hexagonClicked(cell); });
@@ -81,8 +79,8 @@ void BoardDynamics::setChainHighlightView(std::shared_ptr<services::IChainHighli
     chainHighlightView = view ? std::move(view) : services::IChainHighlightView::NONE();
 }
 
-void BoardDynamics::setBoardStalledCallback(CallbackPtr cb) {
-    boardStalledCallback = cb ? std::move(cb) : SimpleCallbackUnset::make(TAG, "boardStalledCallback");
+void BoardDynamics::setBoardStalledCallback(VoidCallbackPtr cb) {
+    boardStalledCallback = cb ? std::move(cb) : tarvox::extra::VoidCallback::unset(TAG, "boardStalledCallback");
 }
 
 void BoardDynamics::setCompletionCallback(CompletionCallbackPtr cb) {
@@ -90,8 +88,8 @@ void BoardDynamics::setCompletionCallback(CompletionCallbackPtr cb) {
                             : tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::unset(TAG, "victoryCallback");
 }
 
-void BoardDynamics::setPlaySoundCallback(CallbackPtr cb) {
-    playSoundCallback = cb ? std::move(cb) : SimpleCallbackUnset::make(TAG, "playSoundCallback");
+void BoardDynamics::setPlaySoundCallback(SoundCallbackPtr cb) {
+    playSoundCallback = cb ? std::move(cb) : tarvox::extra::TypedCallback<std::string>::unset(TAG, "playSoundCallback");
 }
 
 // ---- small operations -----------------------------------------------------------------------
@@ -238,8 +236,8 @@ void BoardDynamics::victoryReached() {
 void BoardDynamics::stalled() {
     if (vm) vm->halt();
     gdx::Log::info(TAG, ">>>>> Stalled!");
-    CallbackPtr cb = boardStalledCallback;
-    cb->run(std::any());
+    VoidCallbackPtr cb = boardStalledCallback;
+    cb->run();
 }
 
 }  // namespace glimmerfolds::boards::dynamics

@@ -26,7 +26,7 @@
 //        setChainRewards(rewards)           services::IChainRewards
 //        setCompletionCallback(cb)          run on victory with the computed
 //                                           std::shared_ptr<services::ICompletionRewards>
-//        setBoardStalledCallback(cb)        run with an empty std::any
+//        setBoardStalledCallback(cb)        run with nothing (a VoidCallback)
 //        setCapturedChainHLView(view)       services::ICapturedChainHL
 //        setPlaySoundCallback(cb)           run with a std::string sound name
 //      Tutorials also set setCorrectHexagonClickedCallback / setIncorrectHexagonClickedCallback.
@@ -68,6 +68,10 @@ class BoardDynamics {
 public:
     using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
     // Run on victory with the board's completion rewards.
+    // Run with nothing: the stalled board, and the battle's and tutorial's notices.
+    using VoidCallbackPtr = tarvox::extra::VoidCallbackPtr;
+    // Run with the name of the sound to play.
+    using SoundCallbackPtr = tarvox::extra::TypedCallback<std::string>::Ptr;
     using CompletionCallbackPtr = tarvox::extra::TypedCallback<std::shared_ptr<services::ICompletionRewards>>::Ptr;
 
     static constexpr float PLACED_EFFECT_BASE_WIDTH = 62.0f;
@@ -92,7 +96,7 @@ public:
     virtual void playSound(const std::string& name);
     virtual void setAllowPlayCancel(bool flag) { allowPlayCancel = flag; }
     virtual void setBoardFlyView(std::shared_ptr<services::IBoardFlyView> view);
-    virtual void setBoardStalledCallback(CallbackPtr cb);
+    virtual void setBoardStalledCallback(VoidCallbackPtr cb);
     virtual void setCapturedChainHLView(std::shared_ptr<services::ICapturedChainHL> view) { capturedChainHLView = std::move(view); }
     virtual void setChainHighlightView(std::shared_ptr<services::IChainHighlightView> view);
     virtual void setChainRewards(std::shared_ptr<services::IChainRewards> rewards) { chainRewards = std::move(rewards); }
@@ -100,7 +104,7 @@ public:
     virtual void setCompletionRewards(std::shared_ptr<services::ICompletionRewards> rewards) { completionRewards = std::move(rewards); }
     virtual void setHexPlaced(std::shared_ptr<services::IPlacedScaleEffect> effect) { hexPlaced = std::move(effect); }
     virtual void setModelCallbacks();
-    virtual void setPlaySoundCallback(CallbackPtr cb);
+    virtual void setPlaySoundCallback(SoundCallbackPtr cb);
     virtual void setViewCallbacks();
     virtual bool stillPlacingScales() const;
 
@@ -113,8 +117,8 @@ public:
     const std::shared_ptr<services::ICompletionRewards>& getCompletionRewards() const { return completionRewards; }
     bool isAllowPlayCancel() const { return allowPlayCancel; }
     const CompletionCallbackPtr& getCompletionCallback() const { return completionCallback; }
-    const CallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
-    const CallbackPtr& getPlaySoundCallback() const { return playSoundCallback; }
+    const VoidCallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
+    const SoundCallbackPtr& getPlaySoundCallback() const { return playSoundCallback; }
     services::IBoardView::CallbackPtr getHexagonClickedCallback() const { return hexagonClickedCallback; }
     CallbackPtr getClosePlayCallback() const { return closePlayCallback; }
 
@@ -124,6 +128,12 @@ protected:
     template <class T>
     std::shared_ptr<TypedDynamicsCallback<T>> typedHook(std::function<void(const T&)> fn) {
         auto h = std::make_shared<TypedDynamicsCallback<T>>(std::move(fn));
+        hooks.push_back(h);
+        return h;
+    }
+    // The same for a hand-over without a value.
+    std::shared_ptr<TypedDynamicsCallback<void>> voidHook(std::function<void()> fn) {
+        auto h = std::make_shared<TypedDynamicsCallback<void>>(std::move(fn));
         hooks.push_back(h);
         return h;
     }
@@ -140,8 +150,8 @@ protected:
     std::shared_ptr<triggers::TriggerVM> vm;
 
     CompletionCallbackPtr completionCallback;
-    CallbackPtr boardStalledCallback;
-    CallbackPtr playSoundCallback;
+    VoidCallbackPtr boardStalledCallback;
+    SoundCallbackPtr playSoundCallback;
 
     std::shared_ptr<TypedDynamicsCallback<Hexagon*>> hexagonClickedCallback;
     std::shared_ptr<DynamicsCallback> closePlayCallback;

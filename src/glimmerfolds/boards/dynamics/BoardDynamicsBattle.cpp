@@ -6,12 +6,12 @@
 #include "glimmerfolds/boards/Hexagon.hpp"
 #include "glimmerfolds/boards/lock/LockTable.hpp"
 #include "glimmerfolds/boards/triggers/TriggerProgram.hpp"
-#include "tarvox/extra/SimpleCallbackUnset.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards::dynamics {
 
 using lock::LockTable;
-using tarvox::extra::SimpleCallbackUnset;
+using tarvox::extra::VoidCallback;
 
 namespace {
 constexpr const char* TAG = "BoardDynamicsBattle";
@@ -25,12 +25,12 @@ BoardDynamicsBattle::BoardDynamicsBattle(std::shared_ptr<Board> b, std::shared_p
                                          std::shared_ptr<triggers::TriggerVM> machine,
                                          std::shared_ptr<battles::Rival> r)
     : BoardDynamics(std::move(b), std::move(view), std::move(machine)),
-      rivalHitCallback(SimpleCallbackUnset::make(TAG, "rivalHitCallback")),
-      rivalPotionUsedCallback(SimpleCallbackUnset::make(TAG, "rivalPotionUsedCallback")),
+      rivalHitCallback(VoidCallback::unset(TAG, "rivalHitCallback")),
+      rivalPotionUsedCallback(VoidCallback::unset(TAG, "rivalPotionUsedCallback")),
       rival(std::move(r)) {
     // The battle's own press callback replaces the one the base construction installed.
     hexagonClickedCallback = typedHook<Hexagon*>([this](Hexagon* const& cell) { hexagonClicked(cell); });
-    rivalAttackCallback = hook([this](const std::any&) {
+    rivalAttackCallback = voidHook([this] {
         if (rival) rival->attack();
     });
     BoardDynamicsBattle::setModelCallbacks();
@@ -43,21 +43,21 @@ void BoardDynamicsBattle::setViewCallbacks() {
     if (boardView) boardView->setHexagonClickedCallback(hexagonClickedCallback);
 }
 
-void BoardDynamicsBattle::setRivalHitCallback(CallbackPtr cb) {
-    rivalHitCallback = cb ? std::move(cb) : SimpleCallbackUnset::make(TAG, "rivalHitCallback");
+void BoardDynamicsBattle::setRivalHitCallback(VoidCallbackPtr cb) {
+    rivalHitCallback = cb ? std::move(cb) : VoidCallback::unset(TAG, "rivalHitCallback");
 }
 
-void BoardDynamicsBattle::setRivalPotionUsedCallback(CallbackPtr cb) {
-    rivalPotionUsedCallback = cb ? std::move(cb) : SimpleCallbackUnset::make(TAG, "rivalPotionUsedCallback");
+void BoardDynamicsBattle::setRivalPotionUsedCallback(VoidCallbackPtr cb) {
+    rivalPotionUsedCallback = cb ? std::move(cb) : VoidCallback::unset(TAG, "rivalPotionUsedCallback");
 }
 
 // The public fields may have been set to null directly.
-BoardDynamics::CallbackPtr BoardDynamicsBattle::hitCallback() const {
-    return rivalHitCallback ? rivalHitCallback : SimpleCallbackUnset::make(TAG, "rivalHitCallback");
+BoardDynamics::VoidCallbackPtr BoardDynamicsBattle::hitCallback() const {
+    return rivalHitCallback ? rivalHitCallback : VoidCallback::unset(TAG, "rivalHitCallback");
 }
 
-BoardDynamics::CallbackPtr BoardDynamicsBattle::potionCallback() const {
-    return rivalPotionUsedCallback ? rivalPotionUsedCallback : SimpleCallbackUnset::make(TAG, "rivalPotionUsedCallback");
+BoardDynamics::VoidCallbackPtr BoardDynamicsBattle::potionCallback() const {
+    return rivalPotionUsedCallback ? rivalPotionUsedCallback : VoidCallback::unset(TAG, "rivalPotionUsedCallback");
 }
 
 bool BoardDynamicsBattle::isRivalPotion(const Hexagon* cell) {
@@ -124,7 +124,7 @@ void BoardDynamicsBattle::hexagonClickedAfterFly() {
         if (rivalReceivedHit) {
             if (boardView) boardView->disableTouch();
             if (rival) rival->receiveHit(static_cast<int>(highlightHexagons.size()));
-            hitCallback()->run(std::any());
+            hitCallback()->run();
         }
         LockTable::call(potionCallback(), LockTable::Lock::RIVAL_POTION_VIEW_ALLOWED);
         return;
@@ -142,7 +142,7 @@ void BoardDynamicsBattle::rivalAction() {
         LockTable::lock(LockTable::Lock::RIVAL_HIT_VIEW_TERMINATED);
         if (boardView) boardView->disableTouch();
         rival->receiveHit(static_cast<int>(findChainResults->getAllHexagons().size()));
-        hitCallback()->run(std::any());
+        hitCallback()->run();
     }
     LockTable::call(rivalAttackCallback, LockTable::Lock::RIVAL_HIT_VIEW_TERMINATED);
 }

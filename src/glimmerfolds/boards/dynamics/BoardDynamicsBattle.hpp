@@ -27,9 +27,9 @@ public:
     void setModelCallbacks() override;
     void setViewCallbacks() override;
 
-    // Both run with an empty argument; unset placeholders ("BoardDynamicsBattle") until set.
-    void setRivalHitCallback(CallbackPtr cb);
-    void setRivalPotionUsedCallback(CallbackPtr cb);
+    // Both run with nothing; unset placeholders ("BoardDynamicsBattle") until set.
+    void setRivalHitCallback(VoidCallbackPtr cb);
+    void setRivalPotionUsedCallback(VoidCallbackPtr cb);
 
     const std::shared_ptr<battles::Rival>& getRival() const { return rival; }
     bool hadEnergyRestored() const { return hadHisEnergyRestored; }
@@ -40,15 +40,15 @@ public:
     // Read by the battle scene after a play closed.
     bool rivalReceivedHit = false;
     std::vector<Hexagon*> hexagonsWithPotion;
-    CallbackPtr rivalHitCallback;
-    CallbackPtr rivalPotionUsedCallback;
+    VoidCallbackPtr rivalHitCallback;
+    VoidCallbackPtr rivalPotionUsedCallback;
 
 protected:
     static bool isRivalPotion(const Hexagon* cell);
 
     bool hadHisEnergyRestored = false;
     std::shared_ptr<battles::Rival> rival;
-    std::shared_ptr<DynamicsCallback> rivalAttackCallback;
+    std::shared_ptr<TypedDynamicsCallback<void>> rivalAttackCallback;
     // The last closed play: its capture result (as the board reported it), the hitting cells, the
     // chains holding a rival potion, and the chains that earn the chain reward.
     std::optional<FindChainResults> findChainResults;
@@ -59,8 +59,8 @@ protected:
 
 private:
     void rivalAction();
-    CallbackPtr hitCallback() const;
-    CallbackPtr potionCallback() const;
+    VoidCallbackPtr hitCallback() const;
+    VoidCallbackPtr potionCallback() const;
 };
 
 }  // namespace glimmerfolds::boards::dynamics

@@ -2,7 +2,7 @@
 
 namespace glimmerfolds::boards::dynamics {
 
-using tarvox::extra::SimpleCallback;
+using tarvox::extra::VoidCallback;
 
 BoardDynamicsTutorial::BoardDynamicsTutorial(std::shared_ptr<Board> b, std::shared_ptr<services::IBoardView> view,
                                              std::shared_ptr<triggers::TriggerVM> machine,
@@ -10,8 +10,8 @@ BoardDynamicsTutorial::BoardDynamicsTutorial(std::shared_ptr<Board> b, std::shar
     : BoardDynamics(std::move(b), std::move(view), std::move(machine)),
       scene(tutorialScene),
       originalClosePlayCallback(closePlayCallback),
-      incorrectHexagonClickedCallback(SimpleCallback::NONE()),
-      correctHexagonClickedCallback(SimpleCallback::NONE()) {
+      incorrectHexagonClickedCallback(VoidCallback::NONE()),
+      correctHexagonClickedCallback(VoidCallback::NONE()) {
     newClosePlayCallback = hook([this](const std::any& data) {
         // The board counts the play only after this returns: 0 at the first close.
         const int closed = board ? board->getStats().playCount : 0;
@@ -32,12 +32,12 @@ BoardDynamicsTutorial::BoardDynamicsTutorial(std::shared_ptr<Board> b, std::shar
     }
 }
 
-void BoardDynamicsTutorial::setCorrectHexagonClickedCallback(CallbackPtr cb) {
-    correctHexagonClickedCallback = cb ? std::move(cb) : SimpleCallback::NONE();
+void BoardDynamicsTutorial::setCorrectHexagonClickedCallback(VoidCallbackPtr cb) {
+    correctHexagonClickedCallback = VoidCallback::orNone(std::move(cb));
 }
 
-void BoardDynamicsTutorial::setIncorrectHexagonClickedCallback(CallbackPtr cb) {
-    incorrectHexagonClickedCallback = cb ? std::move(cb) : SimpleCallback::NONE();
+void BoardDynamicsTutorial::setIncorrectHexagonClickedCallback(VoidCallbackPtr cb) {
+    incorrectHexagonClickedCallback = VoidCallback::orNone(std::move(cb));
 }
 
 int BoardDynamicsTutorial::scriptStep() const {
@@ -55,10 +55,10 @@ void BoardDynamicsTutorial::hexagonClicked(Hexagon* cell) {
             const auto& expected = special[static_cast<std::size_t>(step)];
             if (expected.first > -1) {
                 if (cell->getRow() != expected.first || cell->getCol() != expected.second) {
-                    incorrectHexagonClickedCallback->run(std::any());
+                    incorrectHexagonClickedCallback->run();
                     return;
                 }
-                correctHexagonClickedCallback->run(std::any());
+                correctHexagonClickedCallback->run();
                 const int label = playChainLength > 0 ? step % playChainLength : step;
                 if (label >= 0 && label <= 2) s->hideHelperIndexLabel(label);
             }

@@ -17,9 +17,9 @@ public:
                           const std::shared_ptr<services::ISceneBoardTutorial>& scene);
 
     void hexagonClicked(Hexagon* cell) override;
-    // Both run with an empty argument; SimpleCallback::NONE() until set.
-    virtual void setCorrectHexagonClickedCallback(CallbackPtr cb);
-    virtual void setIncorrectHexagonClickedCallback(CallbackPtr cb);
+    // Both run with nothing; VoidCallback::NONE() until set.
+    virtual void setCorrectHexagonClickedCallback(VoidCallbackPtr cb);
+    virtual void setIncorrectHexagonClickedCallback(VoidCallbackPtr cb);
 
     // Scales placed on the board so far: closed plays x play-chain size + the next index.
     int scriptStep() const;
@@ -28,8 +28,8 @@ public:
 protected:
     std::weak_ptr<services::ISceneBoardTutorial> scene;
     CallbackPtr originalClosePlayCallback;
-    CallbackPtr incorrectHexagonClickedCallback;
-    CallbackPtr correctHexagonClickedCallback;
+    VoidCallbackPtr incorrectHexagonClickedCallback;
+    VoidCallbackPtr correctHexagonClickedCallback;
     std::shared_ptr<DynamicsCallback> newClosePlayCallback;
     int playChainLength = 0;
 };

@@ -53,4 +53,17 @@ private:
     std::function<void(const T&)> fn_;
 };
 
+template <>
+class TypedDynamicsCallback<void> final : public tarvox::extra::TypedCallback<void>, public DynamicsHook {
+public:
+    explicit TypedDynamicsCallback(std::function<void()> fn) : fn_(std::move(fn)) {}
+
+    void run() override {
+        if (armed_ && fn_) fn_();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
 }  // namespace glimmerfolds::boards::dynamics

@@ -1,7 +1,6 @@
 #include "glimmerfolds/boards/lock/LockTable.hpp"
 
 #include <algorithm>
-#include <any>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -43,9 +42,8 @@ void LockTable::release(Lock l) {
     std::vector<CallbackPtr> batch;
     batch.swap(t.queues[slot(l)]);
     const std::uint64_t epoch = t.epoch;
-    static const std::any empty;
     for (std::size_t i = 0; i < batch.size(); ++i) {
-        batch[i]->run(empty);
+        batch[i]->run();
         if (t.epoch != epoch) return;
     }
 }
@@ -53,7 +51,7 @@ void LockTable::release(Lock l) {
 void LockTable::call(const CallbackPtr& callback, Lock l) {
     if (!callback) return;
     if (table().counts[slot(l)] == 0) {
-        callback->run(std::any());
+        callback->run();
         return;
     }
     enqueue(callback, l);

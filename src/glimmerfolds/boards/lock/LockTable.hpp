@@ -18,14 +18,14 @@
 
 #include <memory>
 
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards::lock {
 
 class LockTable {
 public:
     enum class Lock { RIVAL_HIT_VIEW_TERMINATED, RIVAL_POTION_VIEW_ALLOWED, COLUMN_MOVE_TERMINATED, NONE };
-    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    using CallbackPtr = tarvox::extra::VoidCallbackPtr;
 
     LockTable() = delete;
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "tarvox/extra/SimpleCallback.hpp"
 #include "tarvox/extra/TypedCallback.hpp"
 
 namespace glimmerfolds::boards {
@@ -18,14 +17,14 @@ class IHexagonView;
 // rival.
 class ICapturedChainHL {
 public:
-    using CallbackPtr = std::shared_ptr<tarvox::extra::SimpleCallback>;
+    using CallbackPtr = tarvox::extra::VoidCallbackPtr;
     using ArrivalCallback = tarvox::extra::TypedCallback<IHexagonView*>;
     virtual ~ICapturedChainHL() = default;
 
     virtual void highlight(const std::vector<Hexagon*>& cells) = 0;
     // Topmost among the children of its parent.
     virtual void toFront() = 0;
-    // Run for each arrival with the arriving copy of the cell, and, with an empty argument, when
+    // Run for each arrival with the arriving copy of the cell, and, with nothing, when
     // the last running flight has arrived. Installed by the battle scenes.
     virtual void setFlyDoneCallback(ArrivalCallback::Ptr callback) = 0;
     virtual void setFlyAllDoneCallback(CallbackPtr callback) = 0;

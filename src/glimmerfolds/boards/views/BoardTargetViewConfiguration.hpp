@@ -28,7 +28,7 @@
 #include <memory>
 
 #include "glimmerfolds/boards/ScaleKind.hpp"
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace gdx {
 class TextureRegion;
@@ -64,7 +64,7 @@ public:
     Region shaderFillBackgroundTextureRegion;
     Region shaderForegroundGoalCoverTextureRegion;
     std::map<ScaleKind, Region> actorMapForGoalCoverForeground;
-    tarvox::extra::SimpleCallbackPtr sound = tarvox::extra::SimpleCallback::NONE();
+    tarvox::extra::TypedCallback<std::string>::Ptr sound = tarvox::extra::TypedCallback<std::string>::NONE();
     float scale = 1.0f;
 
     void setBaseActorForDescription(std::shared_ptr<Label> a) { baseForLabelDescription = std::move(a); }
@@ -78,7 +78,7 @@ public:
     void setBaseActorBackgroundTextureRegion(Region r) { shaderFillBackgroundTextureRegion = std::move(r); }
     void setBaseActorForegroundGoalCoverTextureRegion(Region r) { shaderForegroundGoalCoverTextureRegion = std::move(r); }
     void setBaseActorMapForegroundTextureRegion(std::map<ScaleKind, Region> m) { actorMapForGoalCoverForeground = std::move(m); }
-    void setSoundManager(tarvox::extra::SimpleCallbackPtr s) { sound = s ? std::move(s) : tarvox::extra::SimpleCallback::NONE(); }
+    void setSoundManager(tarvox::extra::TypedCallback<std::string>::Ptr s) { sound = tarvox::extra::TypedCallback<std::string>::orNone(std::move(s)); }
     void setScale(float factor) { scale = factor > 0 ? factor : 1.0f; }
 };
 

@@ -120,11 +120,11 @@ void CapturedChainHL::setFlyDoneCallback(ArrivalCallback::Ptr callback) {
 }
 
 void CapturedChainHL::setFlyAllDoneCallback(CallbackPtr callback) {
-    flyAllDoneCallback = callback ? std::move(callback) : tarvox::extra::SimpleCallback::NONE();
+    flyAllDoneCallback = tarvox::extra::VoidCallback::orNone(std::move(callback));
 }
 
-void CapturedChainHL::setSoundPlayCallback(CallbackPtr callback) {
-    soundPlayCallback = callback ? std::move(callback) : tarvox::extra::SimpleCallback::NONE();
+void CapturedChainHL::setSoundPlayCallback(tarvox::extra::TypedCallback<std::string>::Ptr callback) {
+    soundPlayCallback = tarvox::extra::TypedCallback<std::string>::orNone(std::move(callback));
 }
 
 void CapturedChainHL::setFlyToRival(bool flag, float x, float y) {
@@ -366,7 +366,7 @@ void CapturedChainHL::updateTrails(float delta) {
         flyDoneCallback->run(flight.carrier);
         if (left == 0 && flights.empty()) {
             if (!flyToRival) soundPlayCallback->run(std::string(CAPTURED_SOUND));
-            flyAllDoneCallback->run({});
+            flyAllDoneCallback->run();
         }
         // The carrier of a newer flight of the same cell keeps running.
         bool stillFlying = false;

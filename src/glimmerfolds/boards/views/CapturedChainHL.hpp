@@ -23,7 +23,7 @@
 #include "gdx/core/Vector2.hpp"
 #include "glimmerfolds/boards/services/ICapturedChainHL.hpp"
 #include "glimmerfolds/boards/views/CapturedChainHLViewConfiguration.hpp"
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace KORVEL2::actors::widgets {
 class QEVImage;
@@ -62,7 +62,7 @@ public:
     void toFront() override { gdx::Actor::toFront(); }
     void setFlyDoneCallback(ArrivalCallback::Ptr callback) override;
     void setFlyAllDoneCallback(CallbackPtr callback) override;
-    void setSoundPlayCallback(CallbackPtr callback);
+    void setSoundPlayCallback(tarvox::extra::TypedCallback<std::string>::Ptr callback);
 
     // Flights go to the rival at (x, y) when the flag is set, to the goals otherwise.
     void setFlyToRival(bool flag, float x, float y);
@@ -129,8 +129,8 @@ private:
     float rivalTargetX = 0;
     float rivalTargetY = 0;
     ArrivalCallback::Ptr flyDoneCallback = ArrivalCallback::NONE();
-    CallbackPtr flyAllDoneCallback = tarvox::extra::SimpleCallback::NONE();
-    CallbackPtr soundPlayCallback = tarvox::extra::SimpleCallback::NONE();
+    CallbackPtr flyAllDoneCallback = tarvox::extra::VoidCallback::NONE();
+    tarvox::extra::TypedCallback<std::string>::Ptr soundPlayCallback = tarvox::extra::TypedCallback<std::string>::NONE();
     std::vector<std::shared_ptr<gdx::Actor>> disposableActors;
     bool reportedNoPanel = false;
 };

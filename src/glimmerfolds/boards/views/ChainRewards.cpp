@@ -13,11 +13,11 @@ namespace glimmerfolds::boards::views {
 
 using gdx::Actions;
 
-ChainRewards::ChainRewards(Rewards table, tarvox::extra::SimpleCallbackPtr score, tarvox::extra::SimpleCallbackPtr sound,
+ChainRewards::ChainRewards(Rewards table, tarvox::extra::TypedCallback<int>::Ptr score, tarvox::extra::TypedCallback<std::string>::Ptr sound,
                            std::shared_ptr<gdx::Label> label, std::shared_ptr<sfx::SparkleLights> sparkles)
     : rewards(std::move(table)),
-      scoreWonCallback(score ? std::move(score) : tarvox::extra::SimpleCallback::NONE()),
-      soundPlayCallback(sound ? std::move(sound) : tarvox::extra::SimpleCallback::NONE()),
+      scoreWonCallback(tarvox::extra::TypedCallback<int>::orNone(std::move(score))),
+      soundPlayCallback(tarvox::extra::TypedCallback<std::string>::orNone(std::move(sound))),
       lblAfterPlayScore(std::move(label)),
       sparkleLightsForAwesome(std::move(sparkles)) {}
 

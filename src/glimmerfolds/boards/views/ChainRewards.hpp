@@ -16,7 +16,7 @@
 
 #include "glimmerfolds/boards/services/IChainRewards.hpp"
 #include "glimmerfolds/boards/views/ChainRewardsEntry.hpp"
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace gdx {
 class Label;
@@ -33,8 +33,8 @@ public:
     using Rewards = std::map<int, ChainRewardsEntry>;
     using ImageLookup = std::function<std::shared_ptr<gdx::Actor>(const std::string& actorName)>;
 
-    ChainRewards(Rewards rewards, tarvox::extra::SimpleCallbackPtr scoreWonCallback,
-                 tarvox::extra::SimpleCallbackPtr soundPlayCallback, std::shared_ptr<gdx::Label> lblAfterPlayScore,
+    ChainRewards(Rewards rewards, tarvox::extra::TypedCallback<int>::Ptr scoreWonCallback,
+                 tarvox::extra::TypedCallback<std::string>::Ptr soundPlayCallback, std::shared_ptr<gdx::Label> lblAfterPlayScore,
                  std::shared_ptr<sfx::SparkleLights> sparkleLightsForAwesome);
 
     // The board scenes' table: 2 "imgCongratsSuperCombo" 200 "voiceSuperCombo" per chain, 3 and 4
@@ -51,8 +51,8 @@ public:
 
 private:
     Rewards rewards;
-    tarvox::extra::SimpleCallbackPtr scoreWonCallback;
-    tarvox::extra::SimpleCallbackPtr soundPlayCallback;
+    tarvox::extra::TypedCallback<int>::Ptr scoreWonCallback;
+    tarvox::extra::TypedCallback<std::string>::Ptr soundPlayCallback;
     std::shared_ptr<gdx::Label> lblAfterPlayScore;
     std::shared_ptr<sfx::SparkleLights> sparkleLightsForAwesome;
 };

@@ -27,10 +27,10 @@ constexpr float MOVE_DURATION = 1.0f;
 }  // namespace
 
 // Queued under COLUMN_MOVE_TERMINATED; it outlives its view safely (the view unhooks it).
-class HexagonView::ResumeCallback final : public tarvox::extra::SimpleCallback {
+class HexagonView::ResumeCallback final : public tarvox::extra::VoidCallback {
 public:
     explicit ResumeCallback(HexagonView* v) : view(v) {}
-    void run(const std::any&) override {
+    void run() override {
         if (view) view->resumePausedProgram();
     }
     HexagonView* view;
@@ -114,7 +114,7 @@ HexagonView::HexagonView() : columnMovedCallback(std::make_shared<ResumeCallback
 
 HexagonView::~HexagonView() { columnMovedCallback->view = nullptr; }
 
-std::shared_ptr<tarvox::extra::SimpleCallback> HexagonView::getColumnMovedCallback() const { return columnMovedCallback; }
+tarvox::extra::VoidCallbackPtr HexagonView::getColumnMovedCallback() const { return columnMovedCallback; }
 
 void HexagonView::onAttach(modelview::ObjectModel& model) {
     auto* cell = dynamic_cast<Hexagon*>(&model);

@@ -27,7 +27,7 @@
 #include "glimmerfolds/boards/ScaleKind.hpp"
 #include "glimmerfolds/boards/services/IHexagonView.hpp"
 #include "glimmerfolds/boards/services/ProgramResumption.hpp"
-#include "tarvox/extra/SimpleCallback.hpp"
+#include "tarvox/extra/TypedCallback.hpp"
 
 namespace gdx {
 class Action;
@@ -109,7 +109,7 @@ public:
 
     // The paused program waiting for the column move, if any.
     const services::ProgramResumption& getPausedProgram() const { return paused; }
-    std::shared_ptr<tarvox::extra::SimpleCallback> getColumnMovedCallback() const;
+    tarvox::extra::VoidCallbackPtr getColumnMovedCallback() const;
 
     // Exact hexagon hit test in local coordinates; a hidden cell is never hit.
     gdx::Actor* hit(float x, float y, bool touchable) override;

@@ -164,13 +164,10 @@ SceneBoard::SceneBoard(const std::string& name, tarvox::app::QEVApplicationListe
 
     completionCallback = tarvox::extra::TypedCallback<std::shared_ptr<boards::services::ICompletionRewards>>::of(
         [this](const std::shared_ptr<boards::services::ICompletionRewards>& rewards) { runCompletion(rewards); });
-    boardStalledCallback = tarvox::extra::SimpleCallback::of([this] { runStalled(); });
-    soundPlayCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
-        if (const auto* name = std::any_cast<std::string>(&data)) playSound(*name);
-        else if (const auto* text = std::any_cast<const char*>(&data)) playSound(*text);
-    });
-    scoreWonCallback = tarvox::extra::SimpleCallback::of([this](const std::any& data) {
-        if (const auto* amount = std::any_cast<int>(&data)) curScore += *amount;
+    boardStalledCallback = tarvox::extra::VoidCallback::of([this] { runStalled(); });
+    soundPlayCallback = tarvox::extra::TypedCallback<std::string>::of([this](const std::string& name) { playSound(name); });
+    scoreWonCallback = tarvox::extra::TypedCallback<int>::of([this](const int& amount) {
+        curScore += amount;
         updateScore();
     });
     afterResetCallback = tarvox::extra::SimpleCallback::of([this] {
@@ -1795,15 +1792,15 @@ void SceneBoard::pressedCompletionOk() {
     gotoNextBoard();
 }
 
-void SceneBoard::addAfterVictoryAward(tarvox::extra::SimpleCallbackPtr award) {
+void SceneBoard::addAfterVictoryAward(tarvox::extra::VoidCallbackPtr award) {
     if (award) afterVictoryAwards.push_back(std::move(award));
 }
 
 void SceneBoard::processAfterVictoryAward() {
     if (afterVictoryAwards.empty()) return;
-    tarvox::extra::SimpleCallbackPtr award = afterVictoryAwards.front();
+    tarvox::extra::VoidCallbackPtr award = afterVictoryAwards.front();
     afterVictoryAwards.erase(afterVictoryAwards.begin());
-    award->run({});
+    award->run();
 }
 
 // ---- the next board ---------------------------------------------------------------------------
@@ -1890,7 +1887,7 @@ void SceneBoard::forceVictory() {
     completionCallback->run(std::shared_ptr<boards::services::ICompletionRewards>(completionRewards));
 }
 
-void SceneBoard::forceStalled() { boardStalledCallback->run(std::any()); }
+void SceneBoard::forceStalled() { boardStalledCallback->run(); }
 
 void SceneBoard::debugview() {
     std::printf("DEBUG\n-------------------------------------\n");

@@ -185,7 +185,7 @@ public:
     virtual void showWellDoneVictory();
     virtual void showVictorySummaryWindow();
     virtual void adjustTimeLabels(std::int64_t /*bestTime*/) {}
-    virtual void addAfterVictoryAward(tarvox::extra::SimpleCallbackPtr award);
+    virtual void addAfterVictoryAward(tarvox::extra::VoidCallbackPtr award);
     virtual void processAfterVictoryAward();
     virtual void gotoNextBoard();
     virtual bool hasToPlayMinigame();
@@ -272,7 +272,7 @@ public:
     const std::shared_ptr<boards::views::CompletionRewards>& getAchievedCompletionRewards() const {
         return achievedCompletionRewards;
     }
-    const std::vector<tarvox::extra::SimpleCallbackPtr>& getAfterVictoryAwards() const { return afterVictoryAwards; }
+    const std::vector<tarvox::extra::VoidCallbackPtr>& getAfterVictoryAwards() const { return afterVictoryAwards; }
     const std::shared_ptr<KORVEL2::actors::widgets::QEVWindow>& getLastClosingWindow() const {
         return lastClosingWindow;
     }
@@ -280,9 +280,9 @@ public:
     boards::views::MessageBoxSmall* getMessageBoxSmall() const { return messageBoxSmall.get(); }
     // The callbacks the scene installs (the model runs them; tests too).
     const tarvox::extra::TypedCallback<std::shared_ptr<boards::services::ICompletionRewards>>::Ptr& getCompletionCallback() const { return completionCallback; }
-    const tarvox::extra::SimpleCallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
-    const tarvox::extra::SimpleCallbackPtr& getSoundPlayCallback() const { return soundPlayCallback; }
-    const tarvox::extra::SimpleCallbackPtr& getScoreWonCallback() const { return scoreWonCallback; }
+    const tarvox::extra::VoidCallbackPtr& getBoardStalledCallback() const { return boardStalledCallback; }
+    const tarvox::extra::TypedCallback<std::string>::Ptr& getSoundPlayCallback() const { return soundPlayCallback; }
+    const tarvox::extra::TypedCallback<int>::Ptr& getScoreWonCallback() const { return scoreWonCallback; }
     const tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr& getAwardGoldCallback() const { return awardGoldCallback; }
     // Whether the set-up failed (logged) and the scene is on its way to the main menu.
     bool isLeaving() const { return !leaveReason.empty(); }
@@ -429,7 +429,7 @@ protected:
     std::shared_ptr<gdx::EventListener> windowBackgroundActorListener;
 
     // Awards
-    std::vector<tarvox::extra::SimpleCallbackPtr> afterVictoryAwards;
+    std::vector<tarvox::extra::VoidCallbackPtr> afterVictoryAwards;
     std::shared_ptr<boards::views::CompletionRewards> achievedCompletionRewards;
 
     // Shake
@@ -443,8 +443,10 @@ protected:
 
     // Callbacks (made once, reused across boards)
     tarvox::extra::TypedCallback<std::shared_ptr<boards::services::ICompletionRewards>>::Ptr completionCallback;
-    tarvox::extra::SimpleCallbackPtr boardStalledCallback, soundPlayCallback, scoreWonCallback,
-        afterResetCallback;
+    tarvox::extra::VoidCallbackPtr boardStalledCallback;
+    tarvox::extra::TypedCallback<std::string>::Ptr soundPlayCallback;
+    tarvox::extra::TypedCallback<int>::Ptr scoreWonCallback;
+    tarvox::extra::SimpleCallbackPtr afterResetCallback;
     tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr awardGoldCallback;
     tarvox::extra::TypedCallback<boards::services::IHexagonView*>::Ptr blockBrokenCallback;
     tarvox::extra::TypedCallback<boards::Hexagon*>::Ptr hexagonDestroyedByItemCallback, itemUsedCallback;

@@ -96,14 +96,14 @@ SceneBoardBattle::SceneBoardBattle(const std::string& name, tarvox::app::QEVAppl
 SceneBoardBattle::SceneBoardBattle(const std::string& name, tarvox::app::QEVApplicationListener& app,
                                    const std::string& folder)
     : SceneBoard(name, app, folder), battle(&Battle::NONE()) {
-    using tarvox::extra::SimpleCallback;
-    rivalStartAttackCallback = SimpleCallback::of([this] { rivalAttackStarted = false; });
+    using tarvox::extra::VoidCallback;
+    rivalStartAttackCallback = VoidCallback::of([this] { rivalAttackStarted = false; });
     attackViewPlaceScaleCallback = tarvox::extra::TypedCallback<AttackInfo>::of([this](const AttackInfo& info) { attackDisplay(info); });
-    rivalTurnRecoveredCallback = SimpleCallback::of([this] { silenceEnded(); });
-    colosseumUnlockCallback = SimpleCallback::of([this] { colosseumUnlockShown(); });
-    boardStalledCallback = SimpleCallback::of([this] { battleStalled(); });
+    rivalTurnRecoveredCallback = VoidCallback::of([this] { silenceEnded(); });
+    colosseumUnlockCallback = VoidCallback::of([this] { colosseumUnlockShown(); });
+    boardStalledCallback = VoidCallback::of([this] { battleStalled(); });
     hitReceivedCallback = tarvox::extra::TypedCallback<int>::of([this](const int& amount) { setRivalHitAmount(amount); });
-    rivalHitCallback = SimpleCallback::of([this] {
+    rivalHitCallback = VoidCallback::of([this] {
         if (!rival) return;
         if (rival->getEnergy() <= 0) {
             showRivalMessage(rival->getDefeatedMessage(), defeatedMessageDelay);
@@ -118,8 +118,8 @@ SceneBoardBattle::SceneBoardBattle(const std::string& name, tarvox::app::QEVAppl
             showActivatedPotions();
         }
     });
-    rivalPotionUsedCallback = SimpleCallback::of([this] { rivalPotionUsed(); });
-    flyAllDoneCallback = SimpleCallback::of([this] {
+    rivalPotionUsedCallback = VoidCallback::of([this] { rivalPotionUsed(); });
+    flyAllDoneCallback = VoidCallback::of([this] {
         playSound("boardRivalHit");
         showRivalHitAmount();
         // A beaten rival's board takes no more plays: the victory follows.
@@ -542,7 +542,7 @@ void SceneBoardBattle::activateBattleAvatar() {
     const gdx::Vector2 c = centreOf(*battleAvatar);
     particlesAvatarBg->setPosition(c.x, c.y);
     showParticles(particlesAvatarBg);
-    if (boardIsStalled()) boardStalledCallback->run({});
+    if (boardIsStalled()) boardStalledCallback->run();
 }
 
 void SceneBoardBattle::activateBattleRival() {
@@ -709,7 +709,7 @@ void SceneBoardBattle::enemyAfterFly(const AttackInfo& info) {
             showRivalAttack(cell);
             break;
     }
-    if (boardIsStalled()) boardStalledCallback->run({});
+    if (boardIsStalled()) boardStalledCallback->run();
 }
 
 // ---- messages -------------------------------------------------------------------------------

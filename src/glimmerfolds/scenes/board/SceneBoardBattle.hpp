@@ -139,9 +139,9 @@ public:
     // The attack display callback every attack runs, the captured display's arrival callbacks and
     // the unlock award (the model and the views run them; tests too).
     const boards::battles::Attack::CallbackPtr& getAttackViewCallback() const { return attackViewPlaceScaleCallback; }
-    const tarvox::extra::SimpleCallbackPtr& getFlyAllDoneCallback() const { return flyAllDoneCallback; }
-    const tarvox::extra::SimpleCallbackPtr& getRivalHitCallback() const { return rivalHitCallback; }
-    const tarvox::extra::SimpleCallbackPtr& getColosseumUnlockCallback() const { return colosseumUnlockCallback; }
+    const tarvox::extra::VoidCallbackPtr& getFlyAllDoneCallback() const { return flyAllDoneCallback; }
+    const tarvox::extra::VoidCallbackPtr& getRivalHitCallback() const { return rivalHitCallback; }
+    const tarvox::extra::VoidCallbackPtr& getColosseumUnlockCallback() const { return colosseumUnlockCallback; }
     const std::vector<std::shared_ptr<KORVEL2::actors::widgets::QEVParticles>>& getActivatedPotions() const {
         return activatedPotions;
     }
@@ -210,8 +210,8 @@ protected:
     std::shared_ptr<extra::OverlayActor> winColosseumUnlockBackground;
 
     // Callbacks (made once)
-    tarvox::extra::SimpleCallbackPtr rivalStartAttackCallback, rivalTurnRecoveredCallback, colosseumUnlockCallback,
-        rivalHitCallback, rivalPotionUsedCallback, flyAllDoneCallback;
+    tarvox::extra::VoidCallbackPtr rivalStartAttackCallback, rivalTurnRecoveredCallback, colosseumUnlockCallback, rivalHitCallback,
+        rivalPotionUsedCallback, flyAllDoneCallback;
     boards::battles::Attack::CallbackPtr attackViewPlaceScaleCallback;
     tarvox::extra::TypedCallback<int>::Ptr hitReceivedCallback;
     std::shared_ptr<tarvox::extra::TypedCallback<boards::services::ScaleFlight>> enemyAfterFlyCallback;

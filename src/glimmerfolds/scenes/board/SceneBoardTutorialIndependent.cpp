@@ -25,11 +25,11 @@ SceneBoardTutorialIndependent::SceneBoardTutorialIndependent(const std::string& 
                                                              tarvox::app::QEVApplicationListener& app,
                                                              const std::string& folder)
     : SceneBoardTutorial(name, app, folder), number(tutorialNumber(name)) {
-    incorrectHexagonClickedCallback = tarvox::extra::SimpleCallback::of([this] {
+    incorrectHexagonClickedCallback = tarvox::extra::VoidCallback::of([this] {
         gdx::Log::info(TAG, "Incorrect hexagon clicked");
         hint(TEXT_CLICK_NUMBERED_CELLS, 1050, 190, 8);
     });
-    correctHexagonClickedCallback = tarvox::extra::SimpleCallback::of([this] {
+    correctHexagonClickedCallback = tarvox::extra::VoidCallback::of([this] {
         gdx::Log::info(TAG, "Correct hexagon clicked");
         hideMessageBoxSmall();
     });

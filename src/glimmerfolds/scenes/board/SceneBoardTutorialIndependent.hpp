@@ -58,7 +58,7 @@ protected:
     void hint(int textId, float x, float y, float autoCloseDelay);
 
     int number = 0;  // 1 to 3
-    tarvox::extra::SimpleCallbackPtr incorrectHexagonClickedCallback, correctHexagonClickedCallback;
+    tarvox::extra::VoidCallbackPtr incorrectHexagonClickedCallback, correctHexagonClickedCallback;
 };
 
 }  // namespace glimmerfolds::scenes::board
