@@ -4,10 +4,12 @@
 #include <cairo.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace artgen {
@@ -27,6 +29,21 @@ struct Rgba {
 
 void setColor(cairo_t* cr, const Rgba& c);
 void addStop(cairo_pattern_t* p, double offset, const Rgba& c);
+
+constexpr double PI = M_PI;
+
+// Colour stops of a gradient: (offset 0..1, colour).
+using Stops = std::vector<std::pair<double, Rgba>>;
+
+// Fills the current path with a linear gradient from (x0, y0) to (x1, y1); keeps the path with
+// preserve.
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Stops& stops, bool preserve = false);
+// Fills the current path with a radial gradient from the centre (cx, cy) out to radius r.
+void fillRadial(cairo_t* cr, double cx, double cy, double r, const Stops& stops, bool preserve = false);
+// Strokes the current path in c with round joins and caps; keeps the path with preserve.
+void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve = false);
+// Adds an ellipse as a new sub-path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Recipe parameters: key=value pairs from the manifest line.
 class Params {

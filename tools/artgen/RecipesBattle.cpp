@@ -12,8 +12,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double PI = M_PI;
-
 struct Canvas {
     int w, h;
     cairo_surface_t* s;

@@ -13,8 +13,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double PI = M_PI;
-
 struct Canvas {
     int w, h;
     cairo_surface_t* s;
@@ -28,16 +26,6 @@ struct Canvas {
     }
 };
 
-void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<std::pair<double, Rgba>>& stops,
-                bool preserve = false) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const auto& [t, c] : stops) addStop(g, t, c);
-    cairo_set_source(cr, g);
-    if (preserve) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 void fillRadial(cairo_t* cr, double cx, double cy, double r0, double fx, double fy, double r1,
                 const std::vector<std::pair<double, Rgba>>& stops, bool preserve = false) {
     cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, r0, cx, cy, r1);
@@ -46,24 +34,6 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r0, double fx, double 
     if (preserve) cairo_fill_preserve(cr);
     else cairo_fill(cr);
     cairo_pattern_destroy(g);
-}
-
-void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve = false) {
-    setColor(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (preserve) cairo_stroke_preserve(cr);
-    else cairo_stroke(cr);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-    cairo_restore(cr);
 }
 
 // A white gloss highlight: a soft ellipse.

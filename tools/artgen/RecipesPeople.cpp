@@ -16,8 +16,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double PI = M_PI;
-
 // Fills the current path with a top-left to bottom-right shading of c and keeps the path.
 void shade(cairo_t* cr, const Rgba& c, double x0, double y0, double x1, double y1, double hi = 0.22, double lo = 0.28) {
     cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
@@ -43,15 +41,6 @@ void ink(cairo_t* cr, const Rgba& c, double width = 5) {
 void fillInk(cairo_t* cr, const Rgba& c, double x0, double y0, double x1, double y1, double width = 5) {
     shade(cr, c, x0, y0, x1, y1);
     ink(cr, c, width);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-    cairo_restore(cr);
 }
 
 void softGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha) {

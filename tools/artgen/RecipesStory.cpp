@@ -13,8 +13,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double PI = M_PI;
-
 void glowAt(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     addStop(g, 0, c.withAlpha(alpha));
