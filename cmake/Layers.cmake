@@ -191,6 +191,7 @@ set(GLIMMER_LAYER_glimmerfolds_LIST
   "glimmerfolds/scenes/board/BoardDeveloperKeys"
   "glimmerfolds/scenes/board/BoardProgress"
   "glimmerfolds/scenes/board/BoardScenes"
+  "glimmerfolds/scenes/board/BoardTargetPrototypes"
   "glimmerfolds/scenes/board/ColosseumUnlock"
   "glimmerfolds/scenes/board/DecorativeZoom"
   "glimmerfolds/scenes/board/HeroPower"

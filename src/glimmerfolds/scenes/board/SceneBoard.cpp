@@ -62,6 +62,7 @@
 #include "glimmerfolds/boards/views/sfx/SparkleLights.hpp"
 #include "glimmerfolds/scenes/board/BoardDeveloperKeys.hpp"
 #include "glimmerfolds/scenes/board/BoardProgress.hpp"
+#include "glimmerfolds/scenes/board/BoardTargetPrototypes.hpp"
 #include "glimmerfolds/scenes/board/HeroPowerRules.hpp"
 #include "glimmerfolds/scenes/board/HeroPowerTable.hpp"
 #include "glimmerfolds/scenes/challenges/SceneCoinsChallenge.hpp"
@@ -986,38 +987,8 @@ void SceneBoard::setupLevelID(int level, int sublevel) {
 // ---- effect prototypes and chain rewards ------------------------------------------------------
 
 std::shared_ptr<gdx::Actor> SceneBoard::createTargetView() {
-    using boards::ScaleKind;
     boards::views::BoardTargetViewConfiguration c;
-    auto image = [this](const char* name) { return getActor<QEVImage>(name); };
-    c.setBaseActorForDescription(getActor<QEVLabel>("lblTargetCount"));
-    c.setBaseActorForValue(getActor<QEVLabel>("lblValue"));
-    c.setBaseActorForCheckmarkAnimation(getActor<QEVAnimation>("animGoalCheck"));
-    c.setBaseActorForCheckmarkParticles(getActor<QEVParticles>("particlesGoalCheck"));
-    c.setBaseActorForBackground(image("imgTargetBar"));
-    c.setBaseActorMapForGoalCapture({{ScaleKind::RED, image("imgRedGoal")},
-                                     {ScaleKind::BLUE, image("imgBlueGoal")},
-                                     {ScaleKind::GREEN, image("imgGreenGoal")},
-                                     {ScaleKind::MAGENTA, image("imgVioletGoal")},
-                                     {ScaleKind::ORANGE, image("imgOrangeGoal")},
-                                     {ScaleKind::PINK, image("imgPinkGoal")},
-                                     {ScaleKind::ANY, image("imgAnygoal")}});
-    c.setBaseActorMapForGoalCollect({{ScaleKind::RED, image("imgRedTarget")},
-                                     {ScaleKind::BLUE, image("imgBlueTarget")},
-                                     {ScaleKind::GREEN, image("imgGreenTarget")},
-                                     {ScaleKind::MAGENTA, image("imgVioletTarget")},
-                                     {ScaleKind::ORANGE, image("imgOrangeTarget")},
-                                     {ScaleKind::PINK, image("imgPinkTarget")},
-                                     {ScaleKind::ANY, image("imgAnygoal")}});
-    c.setBaseActorForGoalCover(image("imgCoverTarget"));
-    c.setBaseActorBackgroundTextureRegion(getImageRegion("goalbasebar"));
-    c.setBaseActorForegroundGoalCoverTextureRegion(getImageRegion("goalbrownbar"));
-    c.setBaseActorMapForegroundTextureRegion({{ScaleKind::RED, getImageRegion("goalredbar")},
-                                              {ScaleKind::BLUE, getImageRegion("goalbluebar")},
-                                              {ScaleKind::GREEN, getImageRegion("goalgreenbar")},
-                                              {ScaleKind::MAGENTA, getImageRegion("goalvioletbar")},
-                                              {ScaleKind::ORANGE, getImageRegion("goalorangebar")},
-                                              {ScaleKind::PINK, getImageRegion("goalpinkbar")},
-                                              {ScaleKind::ANY, getImageRegion("goalgraybar")}});
+    BoardTargetPrototypes::fill(c, *this, {.logWrongKind = true, .checkmark = true});
     c.setSoundManager(soundPlayCallback);
     c.setScale(1.75f);
     auto panel = std::make_shared<boards::views::BoardTargetView>(c);

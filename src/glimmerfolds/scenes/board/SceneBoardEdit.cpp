@@ -39,6 +39,7 @@
 #include "glimmerfolds/boards/views/HexagonView.hpp"
 #include "glimmerfolds/boards/views/HexagonViewDimensions.hpp"
 #include "glimmerfolds/boards/views/PlayChainViewDebug.hpp"
+#include "glimmerfolds/scenes/board/BoardTargetPrototypes.hpp"
 #include "tarvox/app/scenes/ISceneManager.hpp"
 
 namespace glimmerfolds::scenes::board {
@@ -309,34 +310,7 @@ void SceneBoardEdit::buildBoard(const BoardConfiguration& c) {
     playChainView->setPosition(100, 600);
 
     boards::views::BoardTargetViewConfiguration tc;
-    auto image = [this](const char* name) { return std::dynamic_pointer_cast<QEVImage>(getActor(name)); };
-    tc.setBaseActorForDescription(std::dynamic_pointer_cast<QEVLabel>(getActor("lblTargetCount")));
-    tc.setBaseActorForValue(std::dynamic_pointer_cast<QEVLabel>(getActor("lblValue")));
-    tc.setBaseActorForBackground(image("imgTargetBar"));
-    tc.setBaseActorMapForGoalCapture({{ScaleKind::RED, image("imgRedGoal")},
-                                      {ScaleKind::BLUE, image("imgBlueGoal")},
-                                      {ScaleKind::GREEN, image("imgGreenGoal")},
-                                      {ScaleKind::MAGENTA, image("imgVioletGoal")},
-                                      {ScaleKind::ORANGE, image("imgOrangeGoal")},
-                                      {ScaleKind::PINK, image("imgPinkGoal")},
-                                      {ScaleKind::ANY, image("imgAnygoal")}});
-    tc.setBaseActorMapForGoalCollect({{ScaleKind::RED, image("imgRedTarget")},
-                                      {ScaleKind::BLUE, image("imgBlueTarget")},
-                                      {ScaleKind::GREEN, image("imgGreenTarget")},
-                                      {ScaleKind::MAGENTA, image("imgVioletTarget")},
-                                      {ScaleKind::ORANGE, image("imgOrangeTarget")},
-                                      {ScaleKind::PINK, image("imgPinkTarget")},
-                                      {ScaleKind::ANY, image("imgAnygoal")}});
-    tc.setBaseActorForGoalCover(image("imgCoverTarget"));
-    tc.setBaseActorBackgroundTextureRegion(getImageRegion("goalbasebar"));
-    tc.setBaseActorForegroundGoalCoverTextureRegion(getImageRegion("goalbrownbar"));
-    tc.setBaseActorMapForegroundTextureRegion({{ScaleKind::RED, getImageRegion("goalredbar")},
-                                               {ScaleKind::BLUE, getImageRegion("goalbluebar")},
-                                               {ScaleKind::GREEN, getImageRegion("goalgreenbar")},
-                                               {ScaleKind::MAGENTA, getImageRegion("goalvioletbar")},
-                                               {ScaleKind::ORANGE, getImageRegion("goalorangebar")},
-                                               {ScaleKind::PINK, getImageRegion("goalpinkbar")},
-                                               {ScaleKind::ANY, getImageRegion("goalgraybar")}});
+    BoardTargetPrototypes::fill(tc, *this, {.logWrongKind = false, .checkmark = false});
     boardTargetView = std::make_shared<boards::views::BoardTargetViewDebug>(tc);
     boardTargetView->setName("boardTargetView");
     board->getTarget().attachView(boardTargetView.get());
