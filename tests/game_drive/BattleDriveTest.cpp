@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "DriveTestSupport.hpp"
 #include "BoardPlayer.hpp"
 #include "GameDriver.hpp"
 #include "glimmerfolds/User.hpp"
@@ -12,42 +13,12 @@
 
 namespace {
 
+using drive_test::options;
+using drive_test::seen;
+using drive_test::reached;
+using drive_test::shown;
+
 using glimmerfolds::scenes::board::SceneBoardBattle;
-
-drive::DriveOptions options(const std::string& profile, const std::string& scene,
-                            std::vector<std::pair<std::string, std::string>> sets = {}) {
-    drive::DriveOptions o;
-    o.profile = profile;
-    o.scene = scene;
-    o.sets = std::move(sets);
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    return o;
-}
-
-bool seen(const drive::GameDriver& game, const std::string& scene) {
-    const auto& s = game.scenesSeen();
-    return std::find(s.begin(), s.end(), scene) != s.end();
-}
-
-// Whether the game opened the scene, or asked for it while it is not built yet (the scene
-// manager then says it has no folder for it). Any other error line fails the test.
-bool reached(drive::GameDriver& game, const std::string& scene) {
-    bool asked = false;
-    for (const std::string& e : game.takeErrors()) {
-        if (e.find("for scene " + scene) != std::string::npos || e.find("Scene " + scene + " cannot be shown") != std::string::npos)
-            asked = true;
-        else
-            ADD_FAILURE() << e;
-    }
-    return asked || seen(game, scene);
-}
-
-bool shown(drive::GameDriver& game, const std::string& actor) {
-    gdx::Actor* a = game.findActor(actor);
-    return a && drive::GameDriver::isShown(*a);
-}
 
 // After a won battle: the summary's OK, then the unlock window's (the rival was locked).
 void closeTheWindows(drive::GameDriver& game) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "DriveTestSupport.hpp"
 #include "BoardPlayer.hpp"
 #include "GameDriver.hpp"
 #include "glimmerfolds/User.hpp"
@@ -15,14 +16,11 @@
 
 namespace {
 
+using drive_test::shown;
+
 using glimmerfolds::boards::battles::BattleColosseum;
 using glimmerfolds::scenes::colosseum::ColosseumButtonDescription;
 using glimmerfolds::scenes::colosseum::SceneColosseumBattle;
-
-bool shown(drive::GameDriver& game, const std::string& actor) {
-    gdx::Actor* a = game.findActor(actor);
-    return a && drive::GameDriver::isShown(*a);
-}
 
 TEST(ColosseumDrive, ANewPlayerBeatsTheFirstRivalAndTheSecondRivalsBattleFollows) {
     drive::DriveOptions o;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "DriveTestSupport.hpp"
 #include "GameDriver.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
 #include "KORVEL2/actors/widgets/QEVTextField.hpp"
@@ -16,17 +17,9 @@
 
 namespace {
 
-using glimmerfolds::scenes::menus::SceneLoader;
+using drive_test::options;
 
-drive::DriveOptions options(const std::string& profile = "", const std::string& scene = "") {
-    drive::DriveOptions o;
-    o.profile = profile;
-    o.scene = scene;
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    return o;
-}
+using glimmerfolds::scenes::menus::SceneLoader;
 
 bool on(drive::GameDriver& game, const std::string& scene) { return game.sceneName() == scene && !game.inTransition(); }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DriveTestSupport.hpp"
 #include "GameDriver.hpp"
 #include "KORVEL2/actors/widgets/QEVLabel.hpp"
 #include "KORVEL2/actors/widgets/QEVTextButton.hpp"
@@ -16,35 +17,11 @@
 
 namespace {
 
+using drive_test::options;
+using drive_test::seen;
+using drive_test::reached;
+
 using glimmerfolds::scenes::menus::SceneMap;
-
-drive::DriveOptions options(const std::string& profile, const std::string& scene) {
-    drive::DriveOptions o;
-    o.profile = profile;
-    o.scene = scene;
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    return o;
-}
-
-bool seen(const drive::GameDriver& game, const std::string& scene) {
-    const auto& s = game.scenesSeen();
-    return std::find(s.begin(), s.end(), scene) != s.end();
-}
-
-// Whether the game opened the scene, or asked for it while it is not built yet (the scene
-// manager then says it has no folder for it). Any other error line fails the test.
-bool reached(drive::GameDriver& game, const std::string& scene) {
-    bool asked = false;
-    for (const std::string& e : game.takeErrors()) {
-        if (e.find("for scene " + scene) != std::string::npos || e.find("Scene " + scene + " cannot be shown") != std::string::npos)
-            asked = true;
-        else
-            ADD_FAILURE() << e;
-    }
-    return asked || seen(game, scene);
-}
 
 TEST(MapDrive, TheMapPicksTheNextBoardAndTheRouterTakesIt) {
     drive::GameDriver game(options("Ann@1-3", "SceneMap"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DriveTestSupport.hpp"
 #include "GameDriver.hpp"
 #include "Script.hpp"
 #include "ScriptRunner.hpp"
@@ -12,48 +13,10 @@
 
 namespace {
 
-drive::DriveOptions options(const std::string& profile, const std::string& scene) {
-    drive::DriveOptions o;
-    o.profile = profile;
-    o.scene = scene;
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    return o;
-}
-
-bool seen(const drive::GameDriver& game, const std::string& scene) {
-    const auto& s = game.scenesSeen();
-    return std::find(s.begin(), s.end(), scene) != s.end();
-}
-
-// Whether the game opened the scene, or asked for it while it is not built yet (the scene manager
-// then has no folder for it). Any other error line fails the test.
-bool reached(drive::GameDriver& game, const std::string& scene) {
-    bool asked = false;
-    for (const std::string& e : game.takeErrors()) {
-        if (e.find("for scene " + scene) != std::string::npos || e.find("Scene " + scene + " cannot be shown") != std::string::npos)
-            asked = true;
-        else
-            ADD_FAILURE() << e;
-    }
-    return asked || seen(game, scene);
-}
-
-int runScript(drive::GameDriver& game, const std::string& text, std::string* failure) {
-    std::string error;
-    auto commands = drive::Script::parse(text, &error);
-    if (!commands) {
-        *failure = error;
-        return drive::ScriptRunner::USAGE;
-    }
-    drive::ScriptRunner::Settings settings;
-    settings.failOnError = true;
-    drive::ScriptRunner runner(game, settings);
-    const int status = runner.run(*commands);
-    *failure = runner.failure();
-    return status;
-}
+using drive_test::options;
+using drive_test::seen;
+using drive_test::reached;
+using drive_test::runScript;
 
 TEST(PowersDrive, PrescienceRayAndBerserkOnABoardCostWhatTheCoinsShowDrop) {
     drive::DriveOptions o = options("Ann@1-3", "SceneBoardReset");

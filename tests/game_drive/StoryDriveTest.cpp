@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "DriveTestSupport.hpp"
 #include "GameDriver.hpp"
 #include "glimmerfolds/Levels.hpp"
 #include "glimmerfolds/User.hpp"
@@ -12,37 +13,13 @@
 
 namespace {
 
+using drive_test::options;
+using drive_test::seen;
+using drive_test::reached;
+
 using glimmerfolds::scenes::story::DialogueTable;
 using glimmerfolds::scenes::story::SceneCidi;
 using glimmerfolds::scenes::story::SceneStory;
-
-drive::DriveOptions options(const std::string& profile, const std::string& scene) {
-    drive::DriveOptions o;
-    o.profile = profile;
-    o.scene = scene;
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    return o;
-}
-
-bool seen(const drive::GameDriver& game, const std::string& scene) {
-    const auto& s = game.scenesSeen();
-    return std::find(s.begin(), s.end(), scene) != s.end();
-}
-
-// Whether the game opened the scene, or asked for it while it is not built yet (the scene manager
-// then has no folder for it). Any other error line fails the test.
-bool reached(drive::GameDriver& game, const std::string& scene) {
-    bool asked = false;
-    for (const std::string& e : game.takeErrors()) {
-        if (e.find("for scene " + scene) != std::string::npos || e.find("Scene " + scene + " cannot be shown") != std::string::npos)
-            asked = true;
-        else
-            ADD_FAILURE() << e;
-    }
-    return asked || seen(game, scene);
-}
 
 TEST(CutSceneDrive, TheFirstCutScenePlaysToItsEndWithClicks) {
     drive::GameDriver game(options("Ann@1-1", "SceneCidi1a"));

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "DriveTestSupport.hpp"
 #include "GameDriver.hpp"
 #include "Script.hpp"
 #include "ScriptRunner.hpp"
@@ -12,30 +13,8 @@
 
 namespace {
 
-drive::DriveOptions options(const std::string& profile, const std::string& scene) {
-    drive::DriveOptions o;
-    o.profile = profile;
-    o.scene = scene;
-    o.hidden = true;
-    o.width = 480;
-    o.height = 300;
-    return o;
-}
-
-int runScript(drive::GameDriver& game, const std::string& text, std::string* failure) {
-    std::string error;
-    auto commands = drive::Script::parse(text, &error);
-    if (!commands) {
-        *failure = error;
-        return drive::ScriptRunner::USAGE;
-    }
-    drive::ScriptRunner::Settings settings;
-    settings.failOnError = true;
-    drive::ScriptRunner runner(game, settings);
-    const int status = runner.run(*commands);
-    *failure = runner.failure();
-    return status;
-}
+using drive_test::options;
+using drive_test::runScript;
 
 // The third tutorial from its message on: one scale placed and taken back (the lesson), the praise
 // left to go by itself, then the bot plays the rest.
