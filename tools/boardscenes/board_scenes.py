@@ -724,10 +724,11 @@ def outputs():
     return files
 
 
-def main():
+def write_or_check(files, tool):
+    """Writes the generated files that differ from the tree; with --check only lists them and fails."""
     check = "--check" in sys.argv[1:]
     stale = []
-    for rel, text in outputs().items():
+    for rel, text in files.items():
         path = os.path.join(ROOT, rel)
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old == text:
@@ -738,11 +739,15 @@ def main():
             with open(path, "w", encoding="utf-8") as out:
                 out.write(text)
     if check and stale:
-        print("out of date (run tools/boardscenes/board_scenes.py):", *stale, sep="\n  ")
+        print(f"out of date (run {tool}):", *stale, sep="\n  ")
         return 1
     if not check:
         print(f"{len(stale)} file(s) written")
     return 0
+
+
+def main():
+    return write_or_check(outputs(), "tools/boardscenes/board_scenes.py")
 
 
 if __name__ == "__main__":

@@ -69,24 +69,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for rel, text in outputs().items():
-        path = os.path.join(ROOT, rel)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(rel)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as out:
-                out.write(text)
-    if check and stale:
-        print("out of date (run tools/tutorialscenes/tutorial_scenes.py):", *stale, sep="\n  ")
-        return 1
-    if not check:
-        print(f"{len(stale)} file(s) written")
-    return 0
+    return bs.write_or_check(outputs(), "tools/tutorialscenes/tutorial_scenes.py")
 
 
 if __name__ == "__main__":
