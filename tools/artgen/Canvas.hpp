@@ -67,6 +67,21 @@ struct Picture {
 
 cairo_surface_t* newSurface(int w, int h);
 
+// A picture being drawn: a new transparent w x h surface and a context on it. done() ends the
+// drawing and hands the surface over as a Picture (the caller owns it).
+struct Canvas {
+    int w, h;
+    cairo_surface_t* s;
+    cairo_t* cr;
+    Canvas(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
+    Picture done() {
+        cairo_destroy(cr);
+        Picture p;
+        p.surface = s;
+        return p;
+    }
+};
+
 // Paths.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void hexagon(cairo_t* cr, double cx, double cy, double radius, bool pointyTop);

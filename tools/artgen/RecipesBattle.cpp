@@ -12,19 +12,6 @@ namespace artgen {
 
 namespace {
 
-struct Canvas {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Canvas(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 void radialFill(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy - r * 0.25, r * 0.05, cx, cy, r);
     addStop(g, 0, inner);

@@ -12,19 +12,6 @@ namespace artgen {
 
 namespace {
 
-struct Surface {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Surface(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 void fillLinear(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     addStop(g, 0, top);
@@ -355,7 +342,7 @@ Picture realmBackdrop(const Params& p) {
 // dragonhead: w h color mouth(open|closed) — a dragon's head in profile, facing right, its neck
 // running off the left edge.
 Picture dragonHead(const Params& p) {
-    Surface f(p.integer("w", 420), p.integer("h", 300));
+    Canvas f(p.integer("w", 420), p.integer("h", 300));
     const double w = f.w, h = f.h;
     Rgba body = p.color("color", Rgba::hex("#c0392b"));
     const bool open = p.str("mouth", "open") == "open";
@@ -467,7 +454,7 @@ Picture dragonHead(const Params& p) {
 
 // title: w h text size color outline — a golden display word with a dark outline and a glow.
 Picture title(const Params& p) {
-    Surface f(p.integer("w", 600), p.integer("h", 220));
+    Canvas f(p.integer("w", 600), p.integer("h", 220));
     cairo_t* cr = f.cr;
     const std::string text = p.str("text", "Well");
     const double size = p.num("size", 170);
@@ -502,7 +489,7 @@ Picture title(const Params& p) {
 // rune: size part(border|centre) color — a ring of glowing runes, or the star at its middle.
 Picture rune(const Params& p) {
     const int size = p.integer("size", 512);
-    Surface f(size, size);
+    Canvas f(size, size);
     cairo_t* cr = f.cr;
     const double c = size / 2.0;
     Rgba col = p.color("color", Rgba::hex("#ffd870"));
@@ -643,7 +630,7 @@ void medallion(cairo_t* cr, double cx, double cy, double r, Rgba body, const std
 // roundbutton: size icon(exit|reset|map|book|info) color state
 Picture roundButton(const Params& p) {
     const int size = p.integer("size", 120);
-    Surface f(size, size);
+    Canvas f(size, size);
     const double c = size / 2.0, r = size * 0.42;
     const std::string state = p.str("state", "up");
     const double dy = state == "down" ? 2 : 0;
@@ -702,7 +689,7 @@ void powerEmblem(cairo_t* cr, const std::string& power, double cx, double cy, do
 // powerbutton: size power(prescience|ray|chains|berserk|furystorm) color state
 Picture powerButton(const Params& p) {
     const int size = p.integer("size", 110);
-    Surface f(size, size);
+    Canvas f(size, size);
     const double c = size / 2.0, r = size * 0.43;
     const std::string state = p.str("state", "up");
     medallion(f.cr, c, c, r, p.color("color", Rgba::hex("#7a2fc0")), state);
@@ -721,7 +708,7 @@ Picture powerButton(const Params& p) {
 // coin: size — a gold coin with an embossed scale.
 Picture coin(const Params& p) {
     const int size = p.integer("size", 48);
-    Surface f(size, size);
+    Canvas f(size, size);
     const double c = size / 2.0;
     cairo_arc(f.cr, c, c, c * 0.92, 0, 2 * M_PI);
     cairo_pattern_t* g = goldGradient(0, size);
@@ -740,7 +727,7 @@ Picture coin(const Params& p) {
 
 // chain: w h color — a row of links (the hero power's chain image).
 Picture chain(const Params& p) {
-    Surface f(p.integer("w", 300), p.integer("h", 60));
+    Canvas f(p.integer("w", 300), p.integer("h", 60));
     const double h = f.h, lw = h * 1.3;
     cairo_t* cr = f.cr;
     for (double x = h * 0.5; x < f.w - h * 0.3; x += lw * 0.72) {
@@ -768,7 +755,7 @@ Picture chain(const Params& p) {
 
 // mermaid: w h — a mermaid sitting on a rock, tail curled.
 Picture mermaid(const Params& p) {
-    Surface f(p.integer("w", 320), p.integer("h", 380));
+    Canvas f(p.integer("w", 320), p.integer("h", 380));
     const double w = f.w, h = f.h;
     cairo_t* cr = f.cr;
     rockPath(cr, 0, w, h, h * 0.62, 3);
@@ -820,7 +807,7 @@ Picture mermaid(const Params& p) {
 
 // shoreline: w h — a band of sea foam and waves (the sea realm's line of water).
 Picture shoreline(const Params& p) {
-    Surface f(p.integer("w", 1920), p.integer("h", 140));
+    Canvas f(p.integer("w", 1920), p.integer("h", 140));
     const double w = f.w, h = f.h;
     cairo_t* cr = f.cr;
     for (int layer = 0; layer < 3; ++layer) {

@@ -13,19 +13,6 @@ namespace artgen {
 
 namespace {
 
-struct Canvas {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Canvas(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 void fillRadial(cairo_t* cr, double cx, double cy, double r0, double fx, double fy, double r1,
                 const std::vector<std::pair<double, Rgba>>& stops, bool preserve = false) {
     cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, r0, cx, cy, r1);

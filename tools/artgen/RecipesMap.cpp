@@ -22,19 +22,6 @@ namespace {
 constexpr const char* NUMBER_FONT = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_DR.otf";
 constexpr const char* EMBLEM_FONT = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf";
 
-struct Frame {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Frame(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 Params params(const std::string& text) {
     Params p;
     std::istringstream words(text);
@@ -569,7 +556,7 @@ double plaqueY(int i) { return 870 - 170 * (i % 5); }
 Picture worldmap(const Params& p) {
     const int w = p.integer("w", 1920), h = p.integer("h", 1200);
     const unsigned seed = static_cast<unsigned>(p.integer("seed", 5));
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     auto Y = [h](double y) { return h - y; };  // scene units (y up) to image rows
     const Rgba ink = Rgba::hex("#4a3018");
@@ -784,7 +771,7 @@ Picture realmplaque(const Params& p) {
     const int w = p.integer("w", 486), h = p.integer("h", 135);
     const int realm = p.integer("realm", 1);
     const bool over = p.str("state", "up") == "over";
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double m = 6, r = 22, trim = 6;
     const double x = m, y = m * 0.6, bw = w - 2 * m, bh = h - 2 * m;
@@ -819,7 +806,7 @@ Picture realmplaque(const Params& p) {
 // medallion: size text color — a gold-rimmed disc with a numeral.
 Picture medallion(const Params& p) {
     const int s = p.integer("size", 80);
-    Frame f(s, s);
+    Canvas f(s, s);
     const double c = s / 2.0, r = s * 0.44;
     softShadow(f.cr, s, s, 0, s * 0.04, std::max(1, s / 20), Rgba(0.1, 0.05, 0, 0.6),
                [&](cairo_t* cc) { cairo_arc(cc, c, c, r, 0, 2 * M_PI); });
@@ -833,7 +820,7 @@ Picture medallion(const Params& p) {
 Picture seal(const Params& p) {
     const int s = p.integer("size", 76);
     const std::string kind = p.str("kind", "check");
-    Frame f(s, s);
+    Canvas f(s, s);
     const double c = s / 2.0, r = s * 0.44;
     softShadow(f.cr, s, s, 0, s * 0.04, std::max(1, s / 20), Rgba(0.1, 0.05, 0, 0.6),
                [&](cairo_t* cc) { cairo_arc(cc, c, c, r, 0, 2 * M_PI); });
@@ -850,7 +837,7 @@ Picture seal(const Params& p) {
 Picture levelstone(const Params& p) {
     const int w = p.integer("w", 104), h = p.integer("h", 105);
     const std::string state = p.str("state", "open");
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double c = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.43;
     const bool over = state == "openOver" || state == "clearedOver";
@@ -923,7 +910,7 @@ Picture bossshield(const Params& p) {
     const int w = p.integer("w", 110), h = p.integer("h", 125);
     const std::string kind = p.str("kind", "boss");
     const bool over = p.str("state", "up") == "over";
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double c = w / 2.0, top = h * 0.08, bottom = h * 0.95, half = w * 0.42;
     auto shield = [&](cairo_t* cc, double inset) {
@@ -1031,7 +1018,7 @@ Picture bossshield(const Params& p) {
 Picture levelwindow(const Params& p) {
     const int w = p.integer("w", 927), h = p.integer("h", 964);
     const double titleY = p.num("titleY", 180);
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double m = 18, r = 34, trim = 10;
     const double x = m, y = m, bw = w - 2 * m, bh = h - 2 * m;
@@ -1128,7 +1115,7 @@ Picture levelwindow(const Params& p) {
 // topbar: w h — a dark wooden bar with a gold edge along the bottom.
 Picture topbar(const Params& p) {
     const int w = p.integer("w", 1920), h = p.integer("h", 110);
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double bodyH = h - 14;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, bodyH);
@@ -1200,7 +1187,7 @@ void spiral(cairo_t* cr, double cx, double cy, double r0, double r1, double turn
 Picture topdecor(const Params& p) {
     const int w = p.integer("w", 240), h = p.integer("h", 130);
     const bool flip = p.flag("flip", false);
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* art = f.cr;
     cairo_surface_t* layer = newSurface(w, h);
     cairo_t* cr = cairo_create(layer);
@@ -1256,7 +1243,7 @@ Picture topdecor(const Params& p) {
 // an ornamented frame.
 Picture cardpage(const Params& p) {
     const int w = p.integer("w", 1920), h = p.integer("h", 1200);
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h * 0.55, 0, w / 2.0, h * 0.55, std::hypot(w, h) * 0.55);
     addStop(g, 0, Rgba::hex("#fbf1d8"));
@@ -1356,7 +1343,7 @@ Picture cardpage(const Params& p) {
 Picture cartouche(const Params& p) {
     const int w = p.integer("w", 760), h = p.integer("h", 300);
     const int realm = p.integer("realm", 1);
-    Frame f(w, h);
+    Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double cx = w / 2.0, cy = h / 2.0, rx = w * 0.33, ry = h * 0.44;
     auto oval = [&](cairo_t* c, double grow) {

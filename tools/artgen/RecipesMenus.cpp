@@ -20,19 +20,6 @@ namespace {
 
 // ---- shared pieces -----------------------------------------------------------------------------
 
-struct Canvas {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Canvas(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 // Font files of Debian's font packages (the same the font baker uses).
 std::string fontFile(const std::string& name) {
     static const std::map<std::string, std::string> files = {

@@ -13,19 +13,6 @@ namespace artgen {
 
 namespace {
 
-struct Surface {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Surface(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 void fillWith(cairo_t* cr, cairo_pattern_t* g, bool preserve = false) {
     cairo_set_source(cr, g);
     if (preserve) cairo_fill_preserve(cr);
@@ -292,7 +279,7 @@ void medallion(cairo_t* cr, double cx, double cy, double r, const Look& look, in
 //            aura (portrait: golden rays and sparkles behind a smaller medallion)
 Picture heroPower(const Params& p) {
     const int size = p.integer("size", 100);
-    Surface f(size, size);
+    Canvas f(size, size);
     const std::string state = p.str("state", "up");
     Look look;
     look.body = p.color("color", Rgba::hex("#2a7ad0"));
@@ -332,7 +319,7 @@ Picture heroPower(const Params& p) {
 // powerchain: w h — a run of heavy iron links, alternately face-on and edge-on, that binds the
 // board while a rival is silenced.
 Picture powerChain(const Params& p) {
-    Surface f(p.integer("w", 700), p.integer("h", 90));
+    Canvas f(p.integer("w", 700), p.integer("h", 90));
     cairo_t* cr = f.cr;
     const double h = f.h, linkW = h * 1.3, step = linkW * 0.64, cy = h / 2;
     const auto steel = [&](double y0, double y1, double shade) {
@@ -384,7 +371,7 @@ Picture powerChain(const Params& p) {
 
 // awardbackdrop: w h — a night-violet hall lit by a golden burst, with drifting motes.
 Picture awardBackdrop(const Params& p) {
-    Surface f(p.integer("w", 1920), p.integer("h", 1200));
+    Canvas f(p.integer("w", 1920), p.integer("h", 1200));
     cairo_t* cr = f.cr;
     const double w = f.w, h = f.h, cx = w / 2, cy = h * 0.52;
     cairo_rectangle(cr, 0, 0, w, h);
@@ -637,7 +624,7 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
 
 // choice: w h kind(tutorial|adventure) seed — the picture of one choice of the tutorial question.
 Picture choice(const Params& p) {
-    Surface f(p.integer("w", 480), p.integer("h", 340));
+    Canvas f(p.integer("w", 480), p.integer("h", 340));
     const unsigned seed = static_cast<unsigned>(p.integer("seed", 7));
     if (p.str("kind", "tutorial") == "adventure") adventure(f.cr, f.w, f.h, seed);
     else spellbook(f.cr, f.w, f.h, seed);

@@ -10,19 +10,6 @@ namespace artgen {
 
 namespace {
 
-struct Surface {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Surface(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve = false) {
     cairo_set_source(cr, g);
     if (preserve) cairo_fill_preserve(cr);
@@ -50,7 +37,7 @@ void glow(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
 // tutorialarrow: w h color — a jewelled golden arrow pointing up, its tip at the top edge, with a
 // soft halo so that it reads on any cell.
 Picture tutorialArrow(const Params& p) {
-    Surface f(p.integer("w", 120), p.integer("h", 180));
+    Canvas f(p.integer("w", 120), p.integer("h", 180));
     const double w = f.w, h = f.h;
     const Rgba gold = p.color("color", Rgba::hex("#ffc83a"));
     cairo_t* cr = f.cr;
@@ -184,7 +171,7 @@ void cherryTree(cairo_t* cr, double x, double ground, double height, double side
 // blossomgarden: w h seed — a quiet garden at dawn under two cherry trees, a pond and hills in
 // the haze: the practice boards' backdrop (the board stands in its calm middle).
 Picture blossomGarden(const Params& p) {
-    Surface f(p.integer("w", 1920), p.integer("h", 1200));
+    Canvas f(p.integer("w", 1920), p.integer("h", 1200));
     const double w = f.w, h = f.h;
     cairo_t* cr = f.cr;
     Rng rng(static_cast<unsigned>(p.integer("seed", 7)));
@@ -273,7 +260,7 @@ Picture blossomGarden(const Params& p) {
 // particles tint it).
 Picture petal(const Params& p) {
     const int size = p.integer("size", 32);
-    Surface f(size, size);
+    Canvas f(size, size);
     const double s = size;
     const Rgba c = p.color("color", Rgba::hex("#fff4f8"));
     cairo_t* cr = f.cr;

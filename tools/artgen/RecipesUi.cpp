@@ -22,28 +22,15 @@ cairo_pattern_t* goldGradient(double y0, double y1, double shade) {
 
 namespace {
 
-struct Frame {
-    int w, h;
-    cairo_surface_t* s;
-    cairo_t* cr;
-    Frame(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
-    Picture done() {
-        cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
-    }
-};
-
 Picture solid(const Params& p) {
-    Frame f(p.integer("w", 8), p.integer("h", 8));
+    Canvas f(p.integer("w", 8), p.integer("h", 8));
     setColor(f.cr, p.color("color", Rgba(1, 1, 1)));
     cairo_paint(f.cr);
     return f.done();
 }
 
 Picture gradient(const Params& p) {
-    Frame f(p.integer("w", 64), p.integer("h", 64));
+    Canvas f(p.integer("w", 64), p.integer("h", 64));
     double r = p.num("radius", 0);
     cairo_pattern_t* g = p.flag("horizontal", false) ? cairo_pattern_create_linear(0, 0, f.w, 0)
                                                      : cairo_pattern_create_linear(0, 0, 0, f.h);
@@ -167,7 +154,7 @@ Picture panel(const Params& p) {
     double r = p.num("radius", 26), trim = p.num("trim", 7);
     double header = p.num("header", 0);
     std::string style = p.str("style", "parchment");
-    Frame f(w, h);
+    Canvas f(w, h);
     double x = margin, y = margin * 0.5, iw = w - 2 * margin, ih = h - 2 * margin;
     if (margin > 0) {
         softShadow(f.cr, w, h, 0, margin * 0.45, static_cast<int>(margin * 0.6), Rgba(0.1, 0.05, 0, 0.55),
@@ -242,7 +229,7 @@ Picture button(const Params& p) {
         body = body.desaturate(0.9).mix(Rgba::hex("#8a8a8a"), 0.4);
         shade = 0.35;
     }
-    Frame f(w, h);
+    Canvas f(w, h);
     double x = margin, y = margin * 0.4, bw = w - 2 * margin, bh = h - 2 * margin;
     double press = state == "down" ? margin * 0.35 : 0;
     y += press;
@@ -301,7 +288,7 @@ Picture checkbox(const Params& p) {
     int s = p.integer("size", 48);
     bool on = p.flag("on", false);
     std::string state = p.str("state", "up");
-    Frame f(s, s);
+    Canvas f(s, s);
     double m = s * 0.08, r = s * 0.2, rim = std::max(2.0, s * 0.07);
     softShadow(f.cr, s, s, 0, s * 0.04, std::max(1, s / 24), Rgba(0, 0, 0, 0.5),
                [&](cairo_t* c) { roundedRect(c, m, m, s - 2 * m, s - 2 * m, r); });
@@ -348,7 +335,7 @@ Picture checkbox(const Params& p) {
 Picture track(const Params& p) {
     bool vertical = p.flag("vertical", false);
     int w = p.integer("w", vertical ? 24 : 96), h = p.integer("h", vertical ? 96 : 24);
-    Frame f(w, h);
+    Canvas f(w, h);
     double t = vertical ? w : h;
     double r = t * 0.5 - 1;
     Rgba c = p.color("color", Rgba::hex("#2a1a10"));
@@ -374,7 +361,7 @@ Picture track(const Params& p) {
 Picture fillBar(const Params& p) {
     bool vertical = p.flag("vertical", false);
     int w = p.integer("w", vertical ? 24 : 96), h = p.integer("h", vertical ? 96 : 24);
-    Frame f(w, h);
+    Canvas f(w, h);
     double t = vertical ? w : h, r = t * 0.5 - 1;
     Rgba c = p.color("color", Rgba::hex("#46c25a"));
     cairo_pattern_t* g = vertical ? cairo_pattern_create_linear(0, 0, w, 0) : cairo_pattern_create_linear(0, 0, 0, h);
@@ -399,7 +386,7 @@ Picture fillBar(const Params& p) {
 // knob: size color — a round jewel in a gold setting.
 Picture knob(const Params& p) {
     int s = p.integer("size", 40);
-    Frame f(s, s);
+    Canvas f(s, s);
     double c = s / 2.0, r = s * 0.42;
     Rgba col = p.color("color", Rgba::hex("#c0283c"));
     softShadow(f.cr, s, s, 0, s * 0.05, std::max(1, s / 16), Rgba(0, 0, 0, 0.55),
@@ -437,7 +424,7 @@ Picture field(const Params& p) {
     int w = p.integer("w", 96), h = p.integer("h", 48);
     double r = p.num("radius", 10);
     bool focused = p.flag("focused", false), disabled = p.flag("disabled", false);
-    Frame f(w, h);
+    Canvas f(w, h);
     double m = focused ? 4 : 2;
     if (focused) {
         softShadow(f.cr, w, h, 0, 0, 3, Rgba(1, 0.85, 0.3, 0.9), [&](cairo_t* c) { roundedRect(c, m - 1, m - 1, w - 2 * m + 2, h - 2 * m + 2, r); });
@@ -472,7 +459,7 @@ Picture field(const Params& p) {
 Picture rect(const Params& p) {
     int w = p.integer("w", 16), h = p.integer("h", 16);
     double r = p.num("radius", 0), b = p.num("border", 0);
-    Frame f(w, h);
+    Canvas f(w, h);
     roundedRect(f.cr, b * 0.5, b * 0.5, w - b, h - b, r);
     setColor(f.cr, p.color("color", Rgba(1, 1, 1)));
     cairo_fill_preserve(f.cr);
@@ -496,7 +483,7 @@ Picture glyph(const Params& p) {
     int s = p.integer("size", 32);
     std::string kind = p.str("kind", "plus");
     Rgba col = p.color("color", Rgba::hex("#f2c84b"));
-    Frame f(s, s);
+    Canvas f(s, s);
     double c = s / 2.0;
     cairo_t* cr = f.cr;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -588,7 +575,7 @@ Picture glyph(const Params& p) {
 // cursor: w h color — the text cursor bar.
 Picture cursorBar(const Params& p) {
     int w = p.integer("w", 3), h = p.integer("h", 24);
-    Frame f(w, h);
+    Canvas f(w, h);
     setColor(f.cr, p.color("color", Rgba::hex("#3a2410")));
     cairo_paint(f.cr);
     Picture out = f.done();
