@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Canvas.hpp"
+#include "Ornaments.hpp"
 
 namespace artgen {
 
@@ -35,7 +36,5 @@ void addEndingRecipes(RecipeTable& table);     // endingbg: the endings' scenery
 // Shared pieces the recipe families use.
 Rgba scaleColor(const std::string& kind);
 void emblemPath(cairo_t* cr, const std::string& kind, double cx, double cy, double size);
-// A gold trim gradient running top to bottom over [y0, y1].
-cairo_pattern_t* goldGradient(double y0, double y1, double shade = 0);
 
 }  // namespace artgen

@@ -94,45 +94,8 @@ void goldText(cairo_t* cr, int w, int h, const char* file, double size, const st
 
 // ---- shared shapes ----
 
-void goldBand(cairo_t* cr, double x, double y, double w, double h, double r, double width, double shade = 0) {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    roundedRect(cr, x, y, w, h, r);
-    roundedRect(cr, x + width, y + width, w - 2 * width, h - 2 * width, std::max(1.0, r - width));
-    cairo_pattern_t* g = goldGradient(y, y + h, shade);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    roundedRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, r);
-    setColor(cr, Rgba(0.32, 0.18, 0.02, 0.9));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    roundedRect(cr, x + width - 0.75, y + width - 0.75, w - 2 * width + 1.5, h - 2 * width + 1.5,
-                std::max(1.0, r - width));
-    cairo_stroke(cr);
-    roundedRect(cr, x + 2, y + 2, w - 4, h - 4, std::max(1.0, r - 1));
-    setColor(cr, Rgba(1, 0.97, 0.8, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-void gem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
-    addStop(g, 0, c.lighter(0.7));
-    addStop(g, 0.5, c);
-    addStop(g, 1, c.darker(0.5));
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, Rgba(0.35, 0.2, 0.02, 0.9));
-    cairo_set_line_width(cr, std::max(1.0, r * 0.15));
-    cairo_stroke(cr);
-    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.3, 0, 2 * M_PI);
-    setColor(cr, Rgba(1, 1, 1, 0.75));
-    cairo_fill(cr);
-}
+// The map's gold frames have a slightly browner edge line than the menus'.
+const Rgba MAP_GOLD_EDGE(0.32, 0.18, 0.02, 0.9);
 
 // A disc with a radial body, a gold rim and a gloss, centred in a size x size square.
 void disc(cairo_t* cr, double cx, double cy, double r, const Rgba& body, double rim) {
@@ -797,9 +760,9 @@ Picture realmplaque(const Params& p) {
         cairo_paint(cr);
     }
     cairo_restore(cr);
-    goldBand(cr, x, y, bw, bh, r, trim, over ? -0.1 : 0);
-    gem(cr, x + bw / 2, y + 2, 6, Rgba::hex(realmLook(realm).tint));
-    gem(cr, x + bw / 2, y + bh - 2, 6, Rgba::hex(realmLook(realm).tint));
+    goldFrame(cr, x, y, bw, bh, r, trim, over ? -0.1 : 0, MAP_GOLD_EDGE);
+    roundGem(cr, x + bw / 2, y + 2, 6, Rgba::hex(realmLook(realm).tint));
+    roundGem(cr, x + bw / 2, y + bh - 2, 6, Rgba::hex(realmLook(realm).tint));
     return f.done();
 }
 
@@ -1000,7 +963,7 @@ Picture bossshield(const Params& p) {
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         cairo_restore(cr);
-        if (kind == "final") gem(cr, c, top + h * 0.22, w * 0.05, Rgba::hex("#d040ff"));
+        if (kind == "final") roundGem(cr, c, top + h * 0.22, w * 0.05, Rgba::hex("#d040ff"));
     }
     // Gloss.
     cairo_save(cr);
@@ -1053,9 +1016,9 @@ Picture levelwindow(const Params& p) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    goldBand(cr, x, y, bw, bh, r, trim);
+    goldFrame(cr, x, y, bw, bh, r, trim, 0, MAP_GOLD_EDGE);
     for (double gx : {x + 26.0, x + bw - 26.0})
-        for (double gy : {y + 26.0, y + bh - 26.0}) gem(cr, gx, gy, 9, Rgba::hex("#c0283c"));
+        for (double gy : {y + 26.0, y + bh - 26.0}) roundGem(cr, gx, gy, 9, Rgba::hex("#c0283c"));
 
     // The crest above the ribbon: gold scrolls either side of a large gem.
     const double cx = w / 2.0, cy = titleY - 100;
@@ -1108,7 +1071,7 @@ Picture levelwindow(const Params& p) {
     cairo_set_source(cr, band);
     cairo_fill(cr);
     cairo_pattern_destroy(band);
-    goldBand(cr, rx, ry, rw, rh, 12, 5);
+    goldFrame(cr, rx, ry, rw, rh, 12, 5, 0, MAP_GOLD_EDGE);
     return f.done();
 }
 
@@ -1147,9 +1110,9 @@ Picture topbar(const Params& p) {
     cairo_set_source(cr, pg);
     cairo_fill(cr);
     cairo_pattern_destroy(pg);
-    goldBand(cr, px, py, pw, ph, 18, 5);
-    gem(cr, px - 4, py + ph / 2, 10, Rgba::hex("#2a8ad0"));
-    gem(cr, px + pw + 4, py + ph / 2, 10, Rgba::hex("#2a8ad0"));
+    goldFrame(cr, px, py, pw, ph, 18, 5, 0, MAP_GOLD_EDGE);
+    roundGem(cr, px - 4, py + ph / 2, 10, Rgba::hex("#2a8ad0"));
+    roundGem(cr, px + pw + 4, py + ph / 2, 10, Rgba::hex("#2a8ad0"));
     return f.done();
 }
 
@@ -1285,11 +1248,11 @@ Picture cardpage(const Params& p) {
         cairo_restore(cr);
     }
     // Frame: a double gold line with corner gems.
-    goldBand(cr, 40, 40, w - 80, h - 80, 30, 8);
+    goldFrame(cr, 40, 40, w - 80, h - 80, 30, 8, 0, MAP_GOLD_EDGE);
     roundedRect(cr, 64, 64, w - 128, h - 128, 22);
     inkStroke(cr, Rgba(0.5, 0.32, 0.1, 0.6), 2);
     for (double gx : {70.0, w - 70.0})
-        for (double gy : {70.0, h - 70.0}) gem(cr, gx, gy, 14, Rgba::hex("#c0283c"));
+        for (double gy : {70.0, h - 70.0}) roundGem(cr, gx, gy, 14, Rgba::hex("#c0283c"));
     // The banner behind "Part N": scene y 850 to 1010 (rows 190 to 350).
     const double bw = 900, bh = 170, bx = (w - bw) / 2, by = h - 1020;
     for (int s = -1; s <= 1; s += 2) {
@@ -1325,7 +1288,7 @@ Picture cardpage(const Params& p) {
         }
         cairo_restore(cr);
     }
-    goldBand(cr, bx, by, bw, bh, 16, 6);
+    goldFrame(cr, bx, by, bw, bh, 16, 6, 0, MAP_GOLD_EDGE);
     // A thin rule under the realm's name (scene y about 740).
     const double ry = h - 735;
     cairo_move_to(cr, w / 2.0 - 380, ry);
@@ -1394,8 +1357,8 @@ Picture cartouche(const Params& p) {
     inkStroke(cr, Rgba(0.3, 0.16, 0.02, 0.9), 2);
     oval(cr, 12);
     inkStroke(cr, Rgba(0.3, 0.16, 0.02, 0.9), 2);
-    gem(cr, cx, cy - ry - 6, 12, Rgba::hex(realmLook(realm).tint));
-    gem(cr, cx, cy + ry + 6, 12, Rgba::hex(realmLook(realm).tint));
+    roundGem(cr, cx, cy - ry - 6, 12, Rgba::hex(realmLook(realm).tint));
+    roundGem(cr, cx, cy + ry + 6, 12, Rgba::hex(realmLook(realm).tint));
     return f.done();
 }
 

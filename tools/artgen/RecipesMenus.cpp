@@ -134,30 +134,6 @@ void goldLettering(cairo_t* cr, int w, int h, const std::string& font, double si
     cairo_stroke(cr);
 }
 
-// A gold ring around a rounded rectangle (outer edge at the rectangle).
-void goldFrame(cairo_t* cr, double x, double y, double w, double h, double r, double width, double shade = 0) {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    roundedRect(cr, x, y, w, h, r);
-    roundedRect(cr, x + width, y + width, w - 2 * width, h - 2 * width, std::max(1.0, r - width));
-    cairo_pattern_t* g = goldGradient(y, y + h, shade);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    roundedRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, r);
-    setColor(cr, Rgba(0.3, 0.16, 0.02, 0.9));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    roundedRect(cr, x + width - 0.75, y + width - 0.75, w - 2 * width + 1.5, h - 2 * width + 1.5,
-                std::max(1.0, r - width));
-    cairo_stroke(cr);
-    roundedRect(cr, x + 2, y + 2, w - 4, h - 4, std::max(1.0, r - 1));
-    setColor(cr, Rgba(1, 0.97, 0.8, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 void hexGem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     hexagon(cr, cx, cy, r * 1.2, true);
     cairo_pattern_t* gg = goldGradient(cy - r * 1.2, cy + r * 1.2);

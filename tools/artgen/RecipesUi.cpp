@@ -7,20 +7,10 @@
 
 namespace artgen {
 
-cairo_pattern_t* goldGradient(double y0, double y1, double shade) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    Rgba hi = Rgba::hex("#fff2b0").darker(shade), mid = Rgba::hex("#e0b040").darker(shade);
-    Rgba lo = Rgba::hex("#8a5a12").darker(shade), deep = Rgba::hex("#5e3a08").darker(shade);
-    addStop(p, 0.0, hi);
-    addStop(p, 0.18, mid);
-    addStop(p, 0.5, Rgba::hex("#c08a24").darker(shade));
-    addStop(p, 0.55, hi.mix(mid, 0.5));
-    addStop(p, 0.8, lo);
-    addStop(p, 1.0, deep);
-    return p;
-}
-
 namespace {
+
+// The interface's gold frames: a warm dark line outside, a deeper one inside.
+const Rgba UI_GOLD_EDGE(0.35, 0.2, 0.02, 0.9), UI_GOLD_INNER_EDGE(0.3, 0.16, 0.0, 0.85);
 
 Picture solid(const Params& p) {
     Canvas f(p.integer("w", 8), p.integer("h", 8));
@@ -104,49 +94,6 @@ void material(cairo_t* cr, cairo_surface_t* s, const std::string& style, double 
     cairo_restore(cr);
 }
 
-// A gold frame ring between the outer rounded rectangle and one inset by `width`.
-void goldRing(cairo_t* cr, double x, double y, double w, double h, double r, double width, double shade = 0) {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    roundedRect(cr, x, y, w, h, r);
-    roundedRect(cr, x + width, y + width, w - 2 * width, h - 2 * width, std::max(1.0, r - width));
-    cairo_pattern_t* g = goldGradient(y, y + h, shade);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    // Fine bevel lines: bright outer edge, dark inner edge.
-    roundedRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, r);
-    setColor(cr, Rgba(0.35, 0.2, 0.02, 0.9));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    roundedRect(cr, x + width - 0.75, y + width - 0.75, w - 2 * width + 1.5, h - 2 * width + 1.5, std::max(1.0, r - width));
-    setColor(cr, Rgba(0.3, 0.16, 0.0, 0.85));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    roundedRect(cr, x + 2, y + 2, w - 4, h - 4, r - 1);
-    setColor(cr, Rgba(1, 0.97, 0.8, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-void cornerGem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
-    addStop(g, 0, c.lighter(0.7));
-    addStop(g, 0.5, c);
-    addStop(g, 1, c.darker(0.5));
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColor(cr, Rgba(0.35, 0.2, 0.02, 0.9));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.3, 0, 2 * M_PI);
-    setColor(cr, Rgba(1, 1, 1, 0.75));
-    cairo_fill(cr);
-}
-
 // panel: w h radius style(parchment|wood|dark) trim(gold width) shadow header(height) gems(0/1)
 Picture panel(const Params& p) {
     int w = p.integer("w", 256), h = p.integer("h", 256);
@@ -191,14 +138,14 @@ Picture panel(const Params& p) {
         cairo_pattern_destroy(sh);
         cairo_restore(f.cr);
     }
-    goldRing(f.cr, x, y, iw, ih, r, trim);
+    goldFrame(f.cr, x, y, iw, ih, r, trim, 0, UI_GOLD_EDGE, UI_GOLD_INNER_EDGE);
     if (p.flag("gems", true) && r >= 14) {
         Rgba gem = p.color("gem", Rgba::hex("#c0283c"));
         double o = trim * 0.5 + r * 0.22;
-        cornerGem(f.cr, x + o, y + o, trim * 0.9, gem);
-        cornerGem(f.cr, x + iw - o, y + o, trim * 0.9, gem);
-        cornerGem(f.cr, x + o, y + ih - o, trim * 0.9, gem);
-        cornerGem(f.cr, x + iw - o, y + ih - o, trim * 0.9, gem);
+        roundGem(f.cr, x + o, y + o, trim * 0.9, gem, 1.2);
+        roundGem(f.cr, x + iw - o, y + o, trim * 0.9, gem, 1.2);
+        roundGem(f.cr, x + o, y + ih - o, trim * 0.9, gem, 1.2);
+        roundGem(f.cr, x + iw - o, y + ih - o, trim * 0.9, gem, 1.2);
     }
     Picture out = f.done();
     int sx = static_cast<int>(std::ceil(margin + r + trim * 0.5));
@@ -273,7 +220,7 @@ Picture button(const Params& p) {
         cairo_pattern_destroy(ig);
         cairo_restore(f.cr);
     }
-    goldRing(f.cr, x, y, bw, bh, r, rim, shade);
+    goldFrame(f.cr, x, y, bw, bh, r, rim, shade, UI_GOLD_EDGE, UI_GOLD_INNER_EDGE);
     Picture out = f.done();
     int sx = static_cast<int>(std::ceil(margin + r));
     int top = static_cast<int>(std::ceil(y + r)), bottom = static_cast<int>(std::ceil(h - (y + bh) + r));
@@ -301,7 +248,7 @@ Picture checkbox(const Params& p) {
     cairo_set_source(f.cr, g);
     cairo_fill(f.cr);
     cairo_pattern_destroy(g);
-    goldRing(f.cr, m, m, s - 2 * m, s - 2 * m, r, rim, state == "disabled" ? 0.4 : 0);
+    goldFrame(f.cr, m, m, s - 2 * m, s - 2 * m, r, rim, state == "disabled" ? 0.4 : 0, UI_GOLD_EDGE, UI_GOLD_INNER_EDGE);
     if (on) {
         Rgba c = state == "disabled" ? Rgba::hex("#8a9a8a") : Rgba::hex("#5fe06a");
         cairo_set_line_cap(f.cr, CAIRO_LINE_CAP_ROUND);
@@ -347,7 +294,7 @@ Picture track(const Params& p) {
     cairo_set_source(f.cr, g);
     cairo_fill(f.cr);
     cairo_pattern_destroy(g);
-    goldRing(f.cr, 0.5, 0.5, w - 1, h - 1, r + 0.5, std::max(2.0, t * 0.14));
+    goldFrame(f.cr, 0.5, 0.5, w - 1, h - 1, r + 0.5, std::max(2.0, t * 0.14), 0, UI_GOLD_EDGE, UI_GOLD_INNER_EDGE);
     Picture out = f.done();
     int sp = static_cast<int>(std::ceil(r + 2));
     if (vertical) out.split = std::array<int, 4>{0, 0, sp, sp};
