@@ -17,16 +17,21 @@ cairo_pattern_t* goldGradient(double y0, double y1, double shade) {
     return p;
 }
 
+void fillGold(cairo_t* cr, double y0, double y1, double shade, bool preserve) {
+    cairo_pattern_t* g = goldGradient(y0, y1, shade);
+    cairo_set_source(cr, g);
+    if (preserve) cairo_fill_preserve(cr);
+    else cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void goldFrame(cairo_t* cr, double x, double y, double w, double h, double r, double width, double shade,
                const Rgba& edge, const std::optional<Rgba>& innerEdge) {
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, x, y, w, h, r);
     roundedRect(cr, x + width, y + width, w - 2 * width, h - 2 * width, std::max(1.0, r - width));
-    cairo_pattern_t* g = goldGradient(y, y + h, shade);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGold(cr, y, y + h, shade);
     cairo_set_line_width(cr, 1.5);
     roundedRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, r);
     setColor(cr, edge);

@@ -10,6 +10,8 @@ namespace artgen {
 
 // A gold trim gradient running top to bottom over [y0, y1]; shade (0..1) darkens it.
 cairo_pattern_t* goldGradient(double y0, double y1, double shade = 0);
+// Fills the current path with that gold; keeps the path with preserve.
+void fillGold(cairo_t* cr, double y0, double y1, double shade = 0, bool preserve = false);
 
 // A gold ring between the rounded rectangle (x, y, w, h, r) and the one inset by width, with a
 // fine dark line along its outer and inner edges (innerEdge defaults to edge) and a light line just

@@ -359,10 +359,7 @@ Picture heart(const Params& p) {
     };
     softShadow(cr, f.w, f.h, 0, 2, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* c) { path(c, 4); });
     path(cr, 4);
-    cairo_pattern_t* g = goldGradient(4, h - 4);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGold(cr, 4, h - 4);
     path(cr, 10);
     radialFill(cr, w * 0.42, h * 0.4, w * 0.5, p.color("color", Rgba::hex("#f04050")).lighter(0.3),
                p.color("color", Rgba::hex("#f04050")).darker(0.45));

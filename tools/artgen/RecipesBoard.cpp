@@ -353,10 +353,7 @@ Picture icon(const Params& p) {
         double t = std::max(1.5, s * 0.045);
         roundedRect(cr, m, m, s - 2 * m, s - 2 * m, r);
         roundedRect(cr, m + t, m + t, s - 2 * m - 2 * t, s - 2 * m - 2 * t, r - t);
-        cairo_pattern_t* gg = goldGradient(m, s - m);
-        cairo_set_source(cr, gg);
-        cairo_fill(cr);
-        cairo_pattern_destroy(gg);
+        fillGold(cr, m, s - m);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
     // Sparkles behind the scale.

@@ -479,10 +479,7 @@ Picture title(const Params& p) {
     cairo_set_line_width(cr, 12);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = goldGradient(y + ext.y_bearing, y + ext.y_bearing + ext.height);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillGold(cr, y + ext.y_bearing, y + ext.y_bearing + ext.height);
     return f.done();
 }
 
@@ -698,10 +695,7 @@ Picture powerButton(const Params& p) {
     cairo_set_line_width(f.cr, size * 0.06);
     cairo_stroke_preserve(f.cr);
     cairo_set_fill_rule(f.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_pattern_t* g = goldGradient(c - r * 0.55, c + r * 0.55, state == "disabled" ? 0.4 : 0);
-    cairo_set_source(f.cr, g);
-    cairo_fill(f.cr);
-    cairo_pattern_destroy(g);
+    fillGold(f.cr, c - r * 0.55, c + r * 0.55, state == "disabled" ? 0.4 : 0);
     return f.done();
 }
 
@@ -711,10 +705,7 @@ Picture coin(const Params& p) {
     Canvas f(size, size);
     const double c = size / 2.0;
     cairo_arc(f.cr, c, c, c * 0.92, 0, 2 * M_PI);
-    cairo_pattern_t* g = goldGradient(0, size);
-    cairo_set_source(f.cr, g);
-    cairo_fill(f.cr);
-    cairo_pattern_destroy(g);
+    fillGold(f.cr, 0, size);
     cairo_arc(f.cr, c, c, c * 0.7, 0, 2 * M_PI);
     setColor(f.cr, Rgba::hex("#8a5a12"));
     cairo_set_line_width(f.cr, size * 0.05);

@@ -297,10 +297,7 @@ Picture boardscale(const Params& p) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         frame.path(cr);
         j.scaled(0.99).path(cr);
-        cairo_pattern_t* gg = goldGradient(frame.cy - frame.hh, frame.cy + frame.hh);
-        cairo_set_source(cr, gg);
-        cairo_fill(cr);
-        cairo_pattern_destroy(gg);
+        fillGold(cr, frame.cy - frame.hh, frame.cy + frame.hh);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         frame.path(cr);
         setColor(cr, Rgba::hex("#5a3a08"));

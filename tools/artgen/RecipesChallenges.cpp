@@ -40,13 +40,6 @@ void goldStroke(cairo_t* cr, double y0, double y1, double width, double shade = 
     cairo_new_path(cr);
 }
 
-void goldFill(cairo_t* cr, double y0, double y1, double shade = 0) {
-    cairo_pattern_t* g = goldGradient(y0, y1, shade);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-}
-
 void sparkle(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -182,7 +175,7 @@ Picture slotFrame(const Params& p) {
         cairo_translate(cr, lx, ly);
         cairo_rotate(cr, a + PI / 2 + (i % 2 ? 0.5 : -0.5));
         ellipse(cr, 0, 0, 7, 15);
-        goldFill(cr, -15, 15, 0.1);
+        fillGold(cr, -15, 15, 0.1, true);
         stroke(cr, Rgba::hex("#6a4006"), 1.2);
         cairo_restore(cr);
     }
@@ -191,7 +184,7 @@ Picture slotFrame(const Params& p) {
     cairo_arc(cr, cx, cy, outer, 0, 2 * PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, inner, 0, 2 * PI);
-    goldFill(cr, cy - outer, cy + outer);
+    fillGold(cr, cy - outer, cy + outer, 0, true);
     cairo_new_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_arc(cr, cx, cy, outer, 0, 2 * PI);
@@ -220,7 +213,7 @@ Picture slotFrame(const Params& p) {
     cairo_line_to(cr, cx + 70, ty - 22);
     cairo_line_to(cr, cx + 64, ty + 24);
     cairo_close_path(cr);
-    goldFill(cr, ty - 40, ty + 24, 0);
+    fillGold(cr, ty - 40, ty + 24, 0, true);
     stroke(cr, Rgba::hex("#5e3a08"), 2.5);
     for (double dx : {-70.0, 0.0, 70.0}) {
         double by = dx == 0 ? ty - 44 : ty - 26;
@@ -258,7 +251,7 @@ Picture roundButton(const Params& p) {
         softShadow(cr, w, h, 0, 0, 6, Rgba(1, 0.9, 0.4, 0.9), [&](cairo_t* k) { cairo_arc(k, cx, cy, r + 3, 0, 2 * PI); });
     softShadow(cr, w, h, 0, 4, 4, Rgba(0.1, 0, 0, 0.6), [&](cairo_t* k) { cairo_arc(k, cx, cy, r, 0, 2 * PI); });
     ellipse(cr, cx, cy, r, r);
-    goldFill(cr, cy - r, cy + r);
+    fillGold(cr, cy - r, cy + r, 0, true);
     cairo_new_path(cr);
     ellipse(cr, cx, cy, r - 6, r - 6);
     fillRadial(cr, cx, cy, 0, cx - r * 0.2, cy - r * 0.3, r, {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}});
@@ -650,7 +643,7 @@ Picture cardBack(const Params& p) {
     double m = 6, r = 20;
     softShadow(cr, w, h, 0, 3, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* k) { cardOutline(k, w, h, m, r); });
     cardOutline(cr, w, h, m, r);
-    goldFill(cr, m, h - m);
+    fillGold(cr, m, h - m, 0, true);
     cairo_new_path(cr);
     double in = m + 9;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in, r - 6);
@@ -679,7 +672,7 @@ Picture cardBack(const Params& p) {
     // Central medallion: a crescent moon and a star in a gold ring.
     double cx = w / 2.0, cy = h / 2.0, mr = w * 0.28;
     ellipse(cr, cx, cy, mr + 6, mr + 6);
-    goldFill(cr, cy - mr, cy + mr);
+    fillGold(cr, cy - mr, cy + mr, 0, true);
     cairo_new_path(cr);
     ellipse(cr, cx, cy, mr, mr);
     fillRadial(cr, cx, cy, 0, cx, cy - mr * 0.3, mr, {{0, base.lighter(0.45)}, {1, base.darker(0.3)}});
@@ -687,7 +680,7 @@ Picture cardBack(const Params& p) {
     cairo_arc(cr, cx - mr * 0.12, cy, mr * 0.62, 0, 2 * PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + mr * 0.12, cy - mr * 0.1, mr * 0.52, 0, 2 * PI);
-    goldFill(cr, cy - mr, cy + mr, 0);
+    fillGold(cr, cy - mr, cy + mr, 0, true);
     cairo_new_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     sparkle(cr, cx + mr * 0.35, cy - mr * 0.32, mr * 0.25, Rgba(1, 0.95, 0.7));
@@ -695,7 +688,7 @@ Picture cardBack(const Params& p) {
     for (auto [fx, fy] : {std::pair{0.0, 0.0}, std::pair{1.0, 0.0}, std::pair{0.0, 1.0}, std::pair{1.0, 1.0}}) {
         double x = fx == 0 ? in + 26 : w - in - 26, y = fy == 0 ? in + 26 : h - in - 26;
         starShape(cr, x, y, 11, 4.5);
-        goldFill(cr, y - 11, y + 11);
+        fillGold(cr, y - 11, y + 11, 0, true);
         cairo_new_path(cr);
     }
     cairo_save(cr);
@@ -740,7 +733,7 @@ Picture cardFace(const Params& p) {
     double m = 6, r = 20;
     softShadow(cr, w, h, 0, 3, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* k) { cardOutline(k, w, h, m, r); });
     cardOutline(cr, w, h, m, r);
-    goldFill(cr, m, h - m);
+    fillGold(cr, m, h - m, 0, true);
     cairo_new_path(cr);
     double in = m + 7;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in, r - 5);
@@ -910,7 +903,7 @@ Picture gnomeHead(const Params& p) {
     fillLinear(cr, cx - s * 0.4, 0, cx + s * 0.4, 0, {{0, Rgba::hex("#ff5a4a")}, {0.6, Rgba::hex("#d2201a")}, {1, Rgba::hex("#8a0a0a")}}, true);
     stroke(cr, Rgba::hex("#4a0a08"), lw);
     roundedRect(cr, cx - s * 0.4, hb - s * 0.06, s * 0.8, s * 0.11, s * 0.05);
-    goldFill(cr, hb - s * 0.06, hb + s * 0.05);
+    fillGold(cr, hb - s * 0.06, hb + s * 0.05, 0, true);
     stroke(cr, Rgba::hex("#5e3a08"), lw * 0.8);
     ellipse(cr, cx + s * 0.2, h * 0.05, s * 0.07, s * 0.07);
     fillRadial(cr, cx + s * 0.2, h * 0.05, 0, cx + s * 0.18, h * 0.04, s * 0.07, {{0, Rgba(1, 1, 1)}, {1, Rgba::hex("#f0c040")}}, true);
@@ -926,7 +919,7 @@ Picture statsBar(const Params& p) {
     double m = 6, r = h * 0.38;
     softShadow(cr, w, h, 0, 4, 5, Rgba(0.1, 0.05, 0, 0.6), [&](cairo_t* k) { roundedRect(k, m, m, w - 2 * m, h - 2 * m - 2, r); });
     roundedRect(cr, m, m, w - 2 * m, h - 2 * m - 2, r);
-    goldFill(cr, m, h - m);
+    fillGold(cr, m, h - m, 0, true);
     cairo_new_path(cr);
     double in = m + 6;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in - 2, r - 6);
@@ -945,10 +938,10 @@ Picture statsBar(const Params& p) {
         // A little golden stopwatch before the seconds.
         double kx = p.num("clockX", w * 0.78), ky = h * 0.5, kr = h * 0.2;
         cairo_rectangle(cr, kx - kr * 0.18, ky - kr * 1.45, kr * 0.36, kr * 0.4);
-        goldFill(cr, ky - kr * 1.5, ky - kr);
+        fillGold(cr, ky - kr * 1.5, ky - kr, 0, true);
         cairo_new_path(cr);
         ellipse(cr, kx, ky, kr, kr);
-        goldFill(cr, ky - kr, ky + kr);
+        fillGold(cr, ky - kr, ky + kr, 0, true);
         stroke(cr, Rgba::hex("#5e3a08"), 1.5);
         ellipse(cr, kx, ky, kr * 0.76, kr * 0.76);
         setColor(cr, Rgba::hex("#fffaf0"));
@@ -968,7 +961,7 @@ Picture statsBar(const Params& p) {
     // Rivets at the ends.
     for (double x : {in + r * 0.55, w - in - r * 0.55}) {
         ellipse(cr, x, h / 2.0 - 1, 6, 6);
-        goldFill(cr, h / 2.0 - 7, h / 2.0 + 5);
+        fillGold(cr, h / 2.0 - 7, h / 2.0 + 5, 0, true);
         stroke(cr, Rgba::hex("#5e3a08"), 1);
     }
     cairo_save(cr);
@@ -989,7 +982,7 @@ Picture coinsWindow(const Params& p) {
     double x = 24, y = top, pw = w - 48, ph = h - top - 14;
     softShadow(cr, w, h, 0, 8, 10, Rgba(0.1, 0.05, 0, 0.6), [&](cairo_t* k) { roundedRect(k, x, y, pw, ph, 40); });
     roundedRect(cr, x, y, pw, ph, 40);
-    goldFill(cr, y, y + ph);
+    fillGold(cr, y, y + ph, 0, true);
     cairo_new_path(cr);
     roundedRect(cr, x + 12, y + 12, pw - 24, ph - 24, 30);
     fillRadial(cr, w / 2.0, y + ph / 2, 0, w / 2.0, y + ph * 0.4, pw * 0.6,
@@ -1102,7 +1095,7 @@ void curtain(cairo_t* cr, int w, int h, bool left) {
     }
     // Gold tie-back and fringe on the top.
     cairo_rectangle(cr, left ? 0 : w - cw - 30, 0, cw + 30, 26);
-    goldFill(cr, 0, 26);
+    fillGold(cr, 0, 26, 0, true);
     cairo_new_path(cr);
 }
 
@@ -1124,7 +1117,7 @@ void candleStand(cairo_t* cr, double x, double flameY, double height) {
     cairo_line_to(cr, x - 10, base + height * 0.45 - 16);
     cairo_line_to(cr, x - 8, base + 30);
     cairo_close_path(cr);
-    goldFill(cr, base, base + height * 0.45);
+    fillGold(cr, base, base + height * 0.45, 0, true);
     stroke(cr, Rgba::hex("#5e3a08"), 2);
     // Its warm light on the wall.
     ellipse(cr, x, flameY, 160, 160);
@@ -1183,7 +1176,7 @@ void jackpotBackground(Canvas& c) {
     }
     stroke(cr, Rgba(0, 0, 0, 0.15), 2);
     cairo_rectangle(cr, 0, floorY - 8, w, 16);
-    goldFill(cr, floorY - 8, floorY + 8);
+    fillGold(cr, floorY - 8, floorY + 8, 0, true);
     cairo_new_path(cr);
     // Reflections of the light on the floor.
     ellipse(cr, w / 2.0, floorY + 80, w * 0.42, 70);
@@ -1192,7 +1185,7 @@ void jackpotBackground(Canvas& c) {
     double bx = 430, by = h - 340, bw = 1110, bh = 220;
     softShadow(cr, w, h, 0, 10, 12, Rgba(0, 0, 0, 0.6), [&](cairo_t* k) { roundedRect(k, bx, by, bw, bh, 34); });
     roundedRect(cr, bx, by, bw, bh, 34);
-    goldFill(cr, by, by + bh);
+    fillGold(cr, by, by + bh, 0, true);
     cairo_new_path(cr);
     roundedRect(cr, bx + 12, by + 12, bw - 24, bh - 24, 26);
     fillLinear(cr, 0, by, 0, by + bh, {{0, Rgba::hex("#4a1a6a")}, {1, Rgba::hex("#240a3a")}}, true);
@@ -1227,7 +1220,7 @@ void feltTable(Canvas& c) {
     double tx = 60, ty = 150, tw = w - 120, th = h - 190;
     softShadow(cr, w, h, 0, 10, 14, Rgba(0, 0, 0, 0.7), [&](cairo_t* k) { roundedRect(k, tx, ty, tw, th, 60); });
     roundedRect(cr, tx, ty, tw, th, 60);
-    goldFill(cr, ty, ty + th);
+    fillGold(cr, ty, ty + th, 0, true);
     cairo_new_path(cr);
     roundedRect(cr, tx + 14, ty + 14, tw - 28, th - 28, 48);
     fillRadial(cr, w / 2.0, ty + th * 0.45, 0, w / 2.0, ty + th * 0.45, tw * 0.62,
@@ -1309,7 +1302,7 @@ void coinsMeadow(Canvas& c, const Params& p) {
     stroke(cr, Rgba::hex("#2a1408"), 3);
     for (double x : {bx - 150 + 36, bx + 150 - 36}) {
         cairo_rectangle(cr, x - 14, by - 150, 28, 170);
-        goldFill(cr, by - 150, by + 20);
+        fillGold(cr, by - 150, by + 20, 0, true);
         stroke(cr, Rgba::hex("#5e3a08"), 2);
     }
     // The open lid, tilted back.

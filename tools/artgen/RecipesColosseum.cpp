@@ -691,10 +691,7 @@ Picture titleBar(const Params& p) {
         stroke(cr, Rgba(0, 0, 0, rng.range(0.06, 0.16)), rng.range(0.8, 1.8));
     }
     cairo_rectangle(cr, 0, bodyH, w, 6);
-    cairo_pattern_t* gg = goldGradient(bodyH, bodyH + 6);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, bodyH, bodyH + 6);
     // The plate and the two gold rings it hangs by.
     const double pw = p.num("plateW", 620), ph = p.num("plateH", 100), px = (w - pw) / 2, py = p.num("plateTop", 42);
     for (double side : {-1.0, 1.0}) {

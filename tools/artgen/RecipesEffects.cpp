@@ -735,10 +735,7 @@ Picture goalpanel(const Params& p) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     roundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
     roundedRect(cr, m + 5, m + 5, w - 2 * m - 10, h - 2 * m - 10, r - 5);
-    cairo_pattern_t* gold = goldGradient(m, h - m);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    fillGold(cr, m, h - m);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     roundedRect(cr, m + 12, m + 12, w - 2 * m - 24, h - 2 * m - 24, r - 12);
     setColor(cr, Rgba(0, 0, 0, 0.22));
@@ -791,10 +788,7 @@ Picture goalsymbol(const Params& p) {
         // A golden seal with a star: the mark of cells to be covered.
         glowDisc(cr, cx, cy, size * 0.5, Rgba::hex("#ffe9a0").withAlpha(0.55));
         flatHex(cr, cx, cy, size * 0.86, size * 0.74);
-        cairo_pattern_t* gold = goldGradient(cy - size * 0.37, cy + size * 0.37);
-        cairo_set_source(cr, gold);
-        cairo_fill(cr);
-        cairo_pattern_destroy(gold);
+        fillGold(cr, cy - size * 0.37, cy + size * 0.37);
         flatHex(cr, cx, cy, size * 0.68, size * 0.58);
         cairo_pattern_t* g = cairo_pattern_create_radial(cx - size * 0.1, cy - size * 0.1, 0, cx, cy, size * 0.4);
         addStop(g, 0, Rgba::hex("#c89ef0"));
@@ -856,10 +850,7 @@ Picture fxcoin(const Params& p) {
     setColor(cr, Rgba::hex("#8a5a10"));
     cairo_fill(cr);
     cairo_arc(cr, c, c, r * 0.88, 0, TAU);
-    cairo_pattern_t* gold = goldGradient(c - r, c + r);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    fillGold(cr, c - r, c + r);
     cairo_arc(cr, c, c, r * 0.62, 0, TAU);
     setColor(cr, Rgba::hex("#c88a20").withAlpha(0.8));
     cairo_set_line_width(cr, std::max(1.0, size * 0.06));

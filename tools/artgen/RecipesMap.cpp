@@ -83,10 +83,7 @@ void goldText(cairo_t* cr, int w, int h, const char* file, double size, const st
     softShadow(cr, w, h, 0, size * 0.05, std::max(1, static_cast<int>(size * 0.06)), Rgba(0.1, 0.04, 0, 0.7),
                [&](cairo_t* c) { textPath(c, file, size, text, cx, cy); });
     textPath(cr, file, size, text, cx, cy);
-    cairo_pattern_t* g = goldGradient(cy - size * 0.45, cy + size * 0.45, shade);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillGold(cr, cy - size * 0.45, cy + size * 0.45, shade, true);
     setColor(cr, Rgba(0.3, 0.15, 0.02, 0.95));
     cairo_set_line_width(cr, std::max(1.0, size * 0.035));
     cairo_stroke(cr);
@@ -100,10 +97,7 @@ const Rgba MAP_GOLD_EDGE(0.32, 0.18, 0.02, 0.9);
 // A disc with a radial body, a gold rim and a gloss, centred in a size x size square.
 void disc(cairo_t* cr, double cx, double cy, double r, const Rgba& body, double rim) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* gg = goldGradient(cy - r, cy + r);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, cy - r, cy + r);
     cairo_arc(cr, cx, cy, r - rim, 0, 2 * M_PI);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r);
     addStop(g, 0, body.lighter(0.45));
@@ -856,10 +850,7 @@ Picture levelstone(const Params& p) {
         // Three small stars over the number.
         for (int k = -1; k <= 1; ++k) {
             star(cr, c + k * r * 0.32, cy - r * 0.55 + std::abs(k) * r * 0.06, r * 0.13, r * 0.06, 5, -M_PI / 2);
-            cairo_pattern_t* sg = goldGradient(cy - r * 0.7, cy - r * 0.4);
-            cairo_set_source(cr, sg);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(sg);
+            fillGold(cr, cy - r * 0.7, cy - r * 0.4, 0, true);
             setColor(cr, Rgba(0.35, 0.2, 0.02, 0.9));
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
@@ -892,10 +883,7 @@ Picture bossshield(const Params& p) {
     }
     softShadow(cr, w, h, 0, 3, 3, Rgba(0.1, 0.05, 0, 0.6), [&](cairo_t* cc) { shield(cc, 0); });
     shield(cr, 0);
-    cairo_pattern_t* gg = goldGradient(top, bottom);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, top, bottom);
     shield(cr, w * 0.06);
     cairo_pattern_t* g = cairo_pattern_create_radial(c - half * 0.3, top + h * 0.25, 2, c, top + h * 0.4, h * 0.7);
     addStop(g, 0, body.lighter(0.4));
@@ -922,10 +910,7 @@ Picture bossshield(const Params& p) {
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
             cairo_rectangle(cr, -w * 0.13, h * 0.12, w * 0.26, h * 0.05);
-            cairo_pattern_t* hilt = goldGradient(h * 0.12, h * 0.17);
-            cairo_set_source(cr, hilt);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(hilt);
+            fillGold(cr, h * 0.12, h * 0.17, 0, true);
             setColor(cr, goldInk);
             cairo_stroke(cr);
             cairo_rectangle(cr, -w * 0.03, h * 0.17, w * 0.06, h * 0.12);
@@ -955,10 +940,7 @@ Picture bossshield(const Params& p) {
                 cairo_close_path(cr);
             }
         }
-        cairo_pattern_t* cg = goldGradient(top + h * 0.1, top + h * 0.3);
-        cairo_set_source(cr, cg);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(cg);
+        fillGold(cr, top + h * 0.1, top + h * 0.3, 0, true);
         setColor(cr, goldInk);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -1031,10 +1013,7 @@ Picture levelwindow(const Params& p) {
         cairo_curve_to(cr, 180, -5, 150, 0, 140, 18);
         cairo_curve_to(cr, 110, -2, 70, 4, 30, 14);
         cairo_close_path(cr);
-        cairo_pattern_t* gg = goldGradient(-40, 20);
-        cairo_set_source(cr, gg);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(gg);
+        fillGold(cr, -40, 20, 0, true);
         inkStroke(cr, Rgba(0.35, 0.2, 0.02, 0.95), 2);
         cairo_arc(cr, 200, 16, 9, 0, 2 * M_PI);
         inkStroke(cr, Rgba(0.35, 0.2, 0.02, 0.9), 2.5);
@@ -1043,10 +1022,7 @@ Picture levelwindow(const Params& p) {
     softShadow(cr, w, h, 0, 3, 4, Rgba(0.1, 0.05, 0, 0.6), [&](cairo_t* c) { cairo_arc(c, cx, cy, 34, 0, 2 * M_PI); });
     disc(cr, cx, cy, 34, Rgba::hex("#1e4f9a"), 6);
     star(cr, cx, cy, 18, 8, 5, -M_PI / 2);
-    cairo_pattern_t* sg = goldGradient(cy - 18, cy + 18);
-    cairo_set_source(cr, sg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sg);
+    fillGold(cr, cy - 18, cy + 18);
 
     // The title ribbon: wine red with folded tails.
     const double rw = w * 0.8, rh = 96, rx = (w - rw) / 2, ry = titleY - rh / 2;
@@ -1097,10 +1073,7 @@ Picture topbar(const Params& p) {
     }
     softShadow(cr, w, h, 0, 4, 4, Rgba(0, 0, 0, 0.6), [&](cairo_t* c) { cairo_rectangle(c, 0, bodyH, w, 6); });
     cairo_rectangle(cr, 0, bodyH, w, 6);
-    cairo_pattern_t* gg = goldGradient(bodyH, bodyH + 6);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, bodyH, bodyH + 6);
     // The title plate in the middle.
     const double pw = 640, ph = bodyH - 14, px = (w - pw) / 2, py = 4;
     roundedRect(cr, px, py, pw, ph, 18);
@@ -1177,10 +1150,7 @@ Picture topdecor(const Params& p) {
         cairo_curve_to(cr, lx + 6, ly - 16, lx + 18, ly - 18, lx + 22, ly - 12);
         cairo_curve_to(cr, lx + 14, ly - 6, lx + 8, ly - 2, lx, ly);
         cairo_close_path(cr);
-        cairo_pattern_t* lg = goldGradient(ly - 18, ly);
-        cairo_set_source(cr, lg);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(lg);
+        fillGold(cr, ly - 18, ly, 0, true);
         setColor(cr, Rgba(0.3, 0.16, 0.02, 0.9));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
@@ -1295,10 +1265,7 @@ Picture cardpage(const Params& p) {
     cairo_line_to(cr, w / 2.0 + 380, ry);
     inkStroke(cr, Rgba(0.55, 0.36, 0.1, 0.8), 2);
     star(cr, w / 2.0, ry, 14, 6, 4, 0);
-    cairo_pattern_t* sg = goldGradient(ry - 14, ry + 14);
-    cairo_set_source(cr, sg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sg);
+    fillGold(cr, ry - 14, ry + 14);
     return f.done();
 }
 
@@ -1326,10 +1293,7 @@ Picture cartouche(const Params& p) {
         cairo_curve_to(cr, rx * 1.52, -ry * 0.05, rx * 1.45, ry * 0.15, rx * 1.35, ry * 0.1);
         cairo_curve_to(cr, rx * 1.25, ry * 0.3, rx * 1.1, ry * 0.2, rx * 0.9, ry * 0.35);
         cairo_close_path(cr);
-        cairo_pattern_t* gg = goldGradient(-ry * 0.6, ry * 0.35);
-        cairo_set_source(cr, gg);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(gg);
+        fillGold(cr, -ry * 0.6, ry * 0.35, 0, true);
         inkStroke(cr, Rgba(0.35, 0.2, 0.02, 0.95), 2.5);
         cairo_arc(cr, rx * 1.38, -ry * 0.05, ry * 0.08, 0, 2 * M_PI);
         inkStroke(cr, Rgba(0.35, 0.2, 0.02, 0.8), 2.5);
@@ -1337,10 +1301,7 @@ Picture cartouche(const Params& p) {
     }
     softShadow(cr, w, h, 0, 6, 8, Rgba(0.1, 0.05, 0, 0.6), [&](cairo_t* c) { oval(c, 12); });
     oval(cr, 12);
-    cairo_pattern_t* gg = goldGradient(cy - ry - 12, cy + ry + 12);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, cy - ry - 12, cy + ry + 12);
     cairo_save(cr);
     oval(cr, 0);
     cairo_clip(cr);

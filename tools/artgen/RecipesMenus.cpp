@@ -125,10 +125,7 @@ void goldLettering(cairo_t* cr, int w, int h, const std::string& font, double si
     setColor(cr, Rgba::hex("#3a1606"));
     cairo_set_line_width(cr, size * 0.075);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = goldGradient(y - size * 0.72, y + size * 0.08);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillGold(cr, y - size * 0.72, y + size * 0.08, 0, true);
     setColor(cr, Rgba(1, 0.98, 0.85, 0.6));
     cairo_set_line_width(cr, std::max(1.0, size * 0.012));
     cairo_stroke(cr);
@@ -136,10 +133,7 @@ void goldLettering(cairo_t* cr, int w, int h, const std::string& font, double si
 
 void hexGem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     hexagon(cr, cx, cy, r * 1.2, true);
-    cairo_pattern_t* gg = goldGradient(cy - r * 1.2, cy + r * 1.2);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, cy - r * 1.2, cy + r * 1.2);
     hexagon(cr, cx, cy, r, true);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, 0, cx, cy, r * 1.1);
     addStop(g, 0, c.lighter(0.75));
@@ -713,10 +707,7 @@ Picture medallion(const Params& p) {
     if (over) softDisc(cr, cx, cy, r * 1.18, Rgba(1, 0.85, 0.4, 0.8));
     softShadow(cr, c.w, c.h, 0, 4, 5, Rgba(0, 0, 0, 0.55), [&](cairo_t* k) { cairo_arc(k, cx, cy, r, 0, 2 * M_PI); });
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* gg = goldGradient(cy - r, cy + r);
-    cairo_set_source(cr, gg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gg);
+    fillGold(cr, cy - r, cy + r);
     Rgba col = p.color("color", Rgba::hex("#2a4a9a"));
     if (over) col = col.lighter(0.2);
     double ir = r * 0.8;
@@ -1057,10 +1048,7 @@ void cardArena(cairo_t* cr, double x, double y, double w, double h) {
         cairo_pattern_destroy(blade);
         cairo_rectangle(cr, -22, h * 0.13, 44, 8);
         cairo_rectangle(cr, -5, h * 0.13, 10, 30);
-        cairo_pattern_t* hilt = goldGradient(h * 0.13, h * 0.13 + 30);
-        cairo_set_source(cr, hilt);
-        cairo_fill(cr);
-        cairo_pattern_destroy(hilt);
+        fillGold(cr, h * 0.13, h * 0.13 + 30);
         cairo_restore(cr);
     }
     cairo_move_to(cr, cx - 46, cy - 40);

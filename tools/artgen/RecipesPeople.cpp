@@ -1117,10 +1117,7 @@ void paintHeadwear(cairo_t* cr, const Look& l, const Head& h) {
         cairo_line_to(cr, x + a * 0.62, base + 10);
         cairo_curve_to(cr, x + a * 0.2, base - 6, x - a * 0.2, base - 6, x - a * 0.62, base + 10);
         cairo_close_path(cr);
-        cairo_pattern_t* g = goldGradient(base - b * 0.5 * tall, base + 10);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillGold(cr, base - b * 0.5 * tall, base + 10, 0, true);
         ink(cr, Rgba::hex("#c09030"), 4);
         gem(cr, x, base - b * 0.12 * tall, 16, tiara ? Rgba::hex("#ff5a9a") : Rgba::hex("#d0203a"));
         for (int side = -1; side <= 1; side += 2) {

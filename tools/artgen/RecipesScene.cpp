@@ -503,10 +503,7 @@ Picture bust(const Params& p) {
         cairo_line_to(cr, hx + 78, hy - 140);
         cairo_line_to(cr, hx + 70, hy - 80);
         cairo_close_path(cr);
-        cairo_pattern_t* g = goldGradient(hy - 155, hy - 80);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillGold(cr, hy - 155, hy - 80, 0, true);
         outline(Rgba::hex("#c09030"));
         cairo_arc(cr, hx, hy - 100, 9, 0, 2 * M_PI);
         setColor(cr, Rgba::hex("#d0203a"));

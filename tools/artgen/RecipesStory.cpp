@@ -530,10 +530,7 @@ Picture frameBar(const Params& p) {
     for (int edge = 0; edge < 2; ++edge) {
         const double y = edge == 0 ? 0 : h - 14;
         cairo_rectangle(cr, 0, y, w, 14);
-        cairo_pattern_t* g = goldGradient(y, y + 14);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillGold(cr, y, y + 14);
         const double ly = edge == 0 ? 22 : h - 22;
         cairo_move_to(cr, 0, ly);
         cairo_line_to(cr, w, ly);

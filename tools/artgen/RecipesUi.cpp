@@ -124,10 +124,7 @@ Picture panel(const Params& p) {
         cairo_fill(f.cr);
         cairo_pattern_destroy(g);
         cairo_rectangle(f.cr, x, y + header - 3, iw, 3);
-        cairo_pattern_t* gg = goldGradient(y + header - 3, y + header);
-        cairo_set_source(f.cr, gg);
-        cairo_fill(f.cr);
-        cairo_pattern_destroy(gg);
+        fillGold(f.cr, y + header - 3, y + header);
         // A soft shadow the band casts on the page below it.
         cairo_pattern_t* sh = cairo_pattern_create_linear(0, y + header, 0, y + header + 10);
         addStop(sh, 0, Rgba(0.2, 0.1, 0, 0.35));
@@ -339,10 +336,7 @@ Picture knob(const Params& p) {
     softShadow(f.cr, s, s, 0, s * 0.05, std::max(1, s / 16), Rgba(0, 0, 0, 0.55),
                [&](cairo_t* cc) { cairo_arc(cc, c, c, r, 0, 2 * M_PI); });
     cairo_arc(f.cr, c, c, r, 0, 2 * M_PI);
-    cairo_pattern_t* gg = goldGradient(c - r, c + r);
-    cairo_set_source(f.cr, gg);
-    cairo_fill(f.cr);
-    cairo_pattern_destroy(gg);
+    fillGold(f.cr, c - r, c + r);
     double ir = r * 0.7;
     cairo_pattern_t* g = cairo_pattern_create_radial(c - ir * 0.35, c - ir * 0.4, 0, c, c, ir);
     addStop(g, 0, col.lighter(0.65));
@@ -454,10 +448,7 @@ Picture glyph(const Params& p) {
     };
     if (kind == "plus" || kind == "minus" || kind == "close") {
         cairo_arc(cr, c, c, s * 0.42, 0, 2 * M_PI);
-        cairo_pattern_t* g = goldGradient(c - s * 0.42, c + s * 0.42);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillGold(cr, c - s * 0.42, c + s * 0.42);
         cairo_arc(cr, c, c, s * 0.33, 0, 2 * M_PI);
         setColor(cr, Rgba::hex("#5a2a1a"));
         cairo_fill(cr);
@@ -500,10 +491,7 @@ Picture glyph(const Params& p) {
         setColor(cr, Rgba::hex("#b8b8c8"));
         cairo_stroke(cr);
         roundedRect(cr, s * 0.2, s * 0.42, s * 0.6, s * 0.46, s * 0.08);
-        cairo_pattern_t* g = goldGradient(s * 0.42, s * 0.88);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillGold(cr, s * 0.42, s * 0.88);
         cairo_arc(cr, c, s * 0.6, s * 0.06, 0, 2 * M_PI);
         setColor(cr, Rgba::hex("#3a2008"));
         cairo_fill(cr);
