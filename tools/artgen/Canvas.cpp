@@ -51,13 +51,21 @@ void addStop(cairo_pattern_t* p, double offset, const Rgba& c) {
     cairo_pattern_add_color_stop_rgba(p, offset, clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a));
 }
 
-void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Stops& stops, bool preserve) {
+cairo_pattern_t* linearPattern(double x0, double y0, double x1, double y1, const Stops& stops) {
     cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
     for (const auto& [t, c] : stops) addStop(g, t, c);
+    return g;
+}
+
+void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve) {
     cairo_set_source(cr, g);
     if (preserve) cairo_fill_preserve(cr);
     else cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Stops& stops, bool preserve) {
+    fillPattern(cr, linearPattern(x0, y0, x1, y1, stops), preserve);
 }
 
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Stops& stops, bool preserve) {

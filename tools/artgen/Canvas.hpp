@@ -35,6 +35,10 @@ constexpr double PI = M_PI;
 // Colour stops of a gradient: (offset 0..1, colour).
 using Stops = std::vector<std::pair<double, Rgba>>;
 
+// A linear gradient pattern from (x0, y0) to (x1, y1) (the caller destroys it).
+cairo_pattern_t* linearPattern(double x0, double y0, double x1, double y1, const Stops& stops);
+// Fills the current path with the pattern g and destroys g; keeps the path with preserve.
+void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve = false);
 // Fills the current path with a linear gradient from (x0, y0) to (x1, y1); keeps the path with
 // preserve.
 void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Stops& stops, bool preserve = false);

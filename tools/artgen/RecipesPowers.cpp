@@ -13,19 +13,6 @@ namespace artgen {
 
 namespace {
 
-void fillWith(cairo_t* cr, cairo_pattern_t* g, bool preserve = false) {
-    cairo_set_source(cr, g);
-    if (preserve) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
-cairo_pattern_t* linear(double x0, double y0, double x1, double y1, std::initializer_list<std::pair<double, Rgba>> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const auto& [at, c] : stops) addStop(g, at, c);
-    return g;
-}
-
 cairo_pattern_t* radial(double cx, double cy, double r0, double r1, std::initializer_list<std::pair<double, Rgba>> stops,
                         double fx = 0, double fy = 0) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx + fx, cy + fy, r0, cx, cy, r1);
@@ -36,7 +23,7 @@ cairo_pattern_t* radial(double cx, double cy, double r0, double r1, std::initial
 // A soft glow disc (additive-looking light painted over).
 void glowDisc(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillWith(cr, radial(cx, cy, 0, r, {{0, c}, {0.45, c.withAlpha(c.a * 0.45)}, {1, c.withAlpha(0)}}));
+    fillPattern(cr, radial(cx, cy, 0, r, {{0, c}, {0.45, c.withAlpha(c.a * 0.45)}, {1, c.withAlpha(0)}}));
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
@@ -160,7 +147,7 @@ void drawEmblem(cairo_t* cr, const std::string& power, double cx, double cy, dou
         cairo_stroke(cr);
         reliefFill([&] { eyePath(cr, cx, cy + s * 0.16, s * 0.9); });
         cairo_arc(cr, cx, cy + s * 0.16, s * 0.34, 0, 2 * M_PI);
-        fillWith(cr, radial(cx, cy + s * 0.16, 0, s * 0.34,
+        fillPattern(cr, radial(cx, cy + s * 0.16, 0, s * 0.34,
                             {{0, dim(Rgba::hex("#bff4ff"), look.disabled)}, {0.55, dim(Rgba::hex("#2aa0e0"), look.disabled)},
                              {1, dim(Rgba::hex("#0a3470"), look.disabled)}}));
         cairo_arc(cr, cx, cy + s * 0.16, s * 0.14, 0, 2 * M_PI);
@@ -185,7 +172,7 @@ void drawEmblem(cairo_t* cr, const std::string& power, double cx, double cy, dou
         reliefFill([&] { flamePath(cr, cx, cy, s); });
         cairo_save(cr);
         flamePath(cr, cx + s * 0.02, cy + s * 0.3, s * 0.55);
-        fillWith(cr, linear(0, cy - s * 0.2, 0, cy + s,
+        fillPattern(cr, linearPattern(0, cy - s * 0.2, 0, cy + s,
                             {{0, dim(Rgba::hex("#fff4a0"), look.disabled)}, {1, dim(Rgba::hex("#ff6a1a"), look.disabled)}}));
         cairo_restore(cr);
     } else {
@@ -218,7 +205,7 @@ void medallion(cairo_t* cr, double cx, double cy, double r, const Look& look, in
     const double inner = r * 0.84;
     // Gem face.
     cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
-    fillWith(cr, radial(cx, cy, inner * 0.05, inner,
+    fillPattern(cr, radial(cx, cy, inner * 0.05, inner,
                         {{0, body.lighter(0.55)}, {0.45, body}, {0.85, body.darker(0.4)}, {1, body.darker(0.65)}},
                         -inner * 0.28, -inner * 0.35));
     // Facets: a star of light and dark wedges.
@@ -241,7 +228,7 @@ void medallion(cairo_t* cr, double cx, double cy, double r, const Look& look, in
         cairo_scale(cr, 1, 0.55);
         cairo_arc(cr, 0, 0, inner * 0.72, 0, 2 * M_PI);
         cairo_restore(cr);
-        fillWith(cr, linear(0, cy - inner, 0, cy - inner * 0.05,
+        fillPattern(cr, linearPattern(0, cy - inner, 0, cy - inner * 0.05,
                             {{0, Rgba(1, 1, 1, look.down ? 0.16 : 0.42)}, {1, Rgba(1, 1, 1, 0)}}));
     }
     cairo_restore(cr);
@@ -263,7 +250,7 @@ void medallion(cairo_t* cr, double cx, double cy, double r, const Look& look, in
         const double sx = cx + std::cos(a) * (r + inner) / 2, sy = cy + std::sin(a) * (r + inner) / 2;
         const double sr = (r - inner) * 0.32;
         cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
-        fillWith(cr, radial(sx, sy, 0, sr,
+        fillPattern(cr, radial(sx, sy, 0, sr,
                             {{0, dim(Rgba::hex("#fffbe0"), look.disabled)}, {1, dim(Rgba::hex("#a06a10"), look.disabled)}},
                             -sr * 0.3, -sr * 0.3));
     }
@@ -302,7 +289,7 @@ Picture heroPower(const Params& p) {
             cairo_line_to(cr, c + std::cos(a - wdt) * len, c + std::sin(a - wdt) * len);
             cairo_line_to(cr, c + std::cos(a + wdt) * len, c + std::sin(a + wdt) * len);
             cairo_close_path(cr);
-            fillWith(cr, radial(c, c, r * 0.8, len, {{0, Rgba(1, 0.92, 0.6, 0.75)}, {1, Rgba(1, 0.85, 0.4, 0)}}));
+            fillPattern(cr, radial(c, c, r * 0.8, len, {{0, Rgba(1, 0.92, 0.6, 0.75)}, {1, Rgba(1, 0.85, 0.4, 0)}}));
         }
         for (int i = 0; i < 14; ++i) {
             const double a = rng.range(0, 2 * M_PI), d = rng.range(r * 1.15, size * 0.47);
@@ -323,7 +310,7 @@ Picture powerChain(const Params& p) {
     cairo_t* cr = f.cr;
     const double h = f.h, linkW = h * 1.3, step = linkW * 0.64, cy = h / 2;
     const auto steel = [&](double y0, double y1, double shade) {
-        return linear(0, y0, 0, y1, {{0, Rgba::hex("#f2f4f8").darker(shade)}, {0.35, Rgba::hex("#a8b0bc").darker(shade)},
+        return linearPattern(0, y0, 0, y1, {{0, Rgba::hex("#f2f4f8").darker(shade)}, {0.35, Rgba::hex("#a8b0bc").darker(shade)},
                                      {0.7, Rgba::hex("#5a6270").darker(shade)}, {1, Rgba::hex("#2a2e38")}});
     };
     int n = 0;
@@ -375,7 +362,7 @@ Picture awardBackdrop(const Params& p) {
     cairo_t* cr = f.cr;
     const double w = f.w, h = f.h, cx = w / 2, cy = h * 0.52;
     cairo_rectangle(cr, 0, 0, w, h);
-    fillWith(cr, radial(cx, cy, 0, std::hypot(w, h) * 0.6,
+    fillPattern(cr, radial(cx, cy, 0, std::hypot(w, h) * 0.6,
                         {{0, Rgba::hex("#6a3fa0")}, {0.35, Rgba::hex("#3a1f6a")}, {0.75, Rgba::hex("#1a0e36")},
                          {1, Rgba::hex("#0a0618")}}));
     // Rays of the burst.
@@ -387,7 +374,7 @@ Picture awardBackdrop(const Params& p) {
         cairo_line_to(cr, cx + std::cos(a - wdt) * len, cy + std::sin(a - wdt) * len);
         cairo_line_to(cr, cx + std::cos(a + wdt) * len, cy + std::sin(a + wdt) * len);
         cairo_close_path(cr);
-        fillWith(cr, radial(cx, cy, 0, h * 0.9,
+        fillPattern(cr, radial(cx, cy, 0, h * 0.9,
                             {{0, Rgba(1, 0.9, 0.55, i % 2 ? 0.22 : 0.14)}, {1, Rgba(1, 0.8, 0.4, 0)}}));
     }
     glowDisc(cr, cx, cy, h * 0.45, Rgba(1, 0.85, 0.5, 0.35));
@@ -423,7 +410,7 @@ Picture awardBackdrop(const Params& p) {
     }
     // Vignette.
     cairo_rectangle(cr, 0, 0, w, h);
-    fillWith(cr, radial(cx, h / 2, h * 0.45, std::hypot(w, h) * 0.55, {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, 0.6)}}));
+    fillPattern(cr, radial(cx, h / 2, h * 0.45, std::hypot(w, h) * 0.55, {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, 0.6)}}));
     grain(f.s, 0.04, 4, 23);
     return f.done();
 }
@@ -451,7 +438,7 @@ void spellbook(cairo_t* cr, double w, double h, unsigned seed) {
         cairo_line_to(cr, cx + side * bw * 1.04, top + h * 0.02);
         cairo_curve_to(cr, cx + side * bw * 0.8, top - h * 0.01, cx + side * bw * 0.4, top - h * 0.03, cx, top + h * 0.03);
         cairo_close_path(cr);
-        fillWith(cr, linear(0, top, 0, base, {{0, Rgba::hex("#8a2a2a")}, {1, Rgba::hex("#4a1010")}}));
+        fillPattern(cr, linearPattern(0, top, 0, base, {{0, Rgba::hex("#8a2a2a")}, {1, Rgba::hex("#4a1010")}}));
     }
     // Pages, fanned.
     for (int layer = 3; layer >= 0; --layer) {
@@ -464,7 +451,7 @@ void spellbook(cairo_t* cr, double w, double h, unsigned seed) {
             cairo_curve_to(cr, cx + side * bw * 0.75, top - h * 0.04 - lift, cx + side * bw * 0.35, top - h * 0.06 - lift, cx,
                            top - lift + h * 0.01);
             cairo_close_path(cr);
-            fillWith(cr, linear(cx, 0, cx + side * bw, 0,
+            fillPattern(cr, linearPattern(cx, 0, cx + side * bw, 0,
                                 {{0, Rgba::hex("#d8c28a")}, {0.25, Rgba::hex("#fff4d6")}, {1, Rgba::hex("#efdcae")}}),
                      true);
             setColor(cr, Rgba(0.45, 0.3, 0.12, 0.35));
@@ -495,7 +482,7 @@ void spellbook(cairo_t* cr, double w, double h, unsigned seed) {
     const double sx = cx, sy = h * 0.3, sr = h * 0.13;
     glowDisc(cr, sx, sy, sr * 2.6, Rgba(0.5, 0.9, 1, 0.6));
     hexagon(cr, sx, sy, sr, true);
-    fillWith(cr, radial(sx, sy, sr * 0.05, sr,
+    fillPattern(cr, radial(sx, sy, sr * 0.05, sr,
                         {{0, Rgba::hex("#d8fbff")}, {0.5, Rgba::hex("#3ab0e8")}, {1, Rgba::hex("#0a4a8a")}}, -sr * 0.3, -sr * 0.4),
              true);
     cairo_pattern_t* gold = goldGradient(sy - sr, sy + sr);
@@ -520,7 +507,7 @@ void spellbook(cairo_t* cr, double w, double h, unsigned seed) {
     cairo_move_to(cr, cx + bw * 0.45, base - h * 0.08);
     cairo_curve_to(cr, cx + bw * 0.7, top - h * 0.05, cx + bw * 1.0, top - h * 0.2, cx + bw * 1.12, top - h * 0.3);
     cairo_curve_to(cr, cx + bw * 0.95, top - h * 0.12, cx + bw * 0.75, top + h * 0.02, cx + bw * 0.45, base - h * 0.08);
-    fillWith(cr, linear(cx + bw * 0.45, 0, cx + bw * 1.1, 0, {{0, Rgba::hex("#f8f0e0")}, {1, Rgba::hex("#c0a070")}}));
+    fillPattern(cr, linearPattern(cx + bw * 0.45, 0, cx + bw * 1.1, 0, {{0, Rgba::hex("#f8f0e0")}, {1, Rgba::hex("#c0a070")}}));
 }
 
 // The road of the adventure: a sword planted before a hill of scales, a banner and a far castle
@@ -535,7 +522,7 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
     cairo_curve_to(cr, w * 0.8, h * 0.56, w * 0.92, h * 0.7, w * 0.98, h * 0.9);
     cairo_curve_to(cr, w * 0.7, h * 0.99, w * 0.3, h * 0.99, w * 0.02, h * 0.9);
     cairo_close_path(cr);
-    fillWith(cr, linear(0, h * 0.52, 0, h * 0.98,
+    fillPattern(cr, linearPattern(0, h * 0.52, 0, h * 0.98,
                         {{0, Rgba::hex("#4a7a3a")}, {0.5, Rgba::hex("#2f5a2a").withAlpha(0.9)}, {1, Rgba::hex("#2a4a22").withAlpha(0)}}));
     const double castleX = w * 0.68, castleBase = h * 0.56;
     for (int i = 0; i < 3; ++i) {
@@ -572,7 +559,7 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
             const Scale& sc = scales[(k * 5 + row) % 6];
             const Rgba c = Rgba::hex(sc.colour);
             hexagon(cr, x, y, sr, true);
-            fillWith(cr, radial(x, y, sr * 0.05, sr, {{0, c.lighter(0.6)}, {0.55, c}, {1, c.darker(0.5)}}, -sr * 0.3, -sr * 0.4),
+            fillPattern(cr, radial(x, y, sr * 0.05, sr, {{0, c.lighter(0.6)}, {0.55, c}, {1, c.darker(0.5)}}, -sr * 0.3, -sr * 0.4),
                      true);
             setColor(cr, Rgba(0.2, 0.1, 0.02, 0.7));
             cairo_set_line_width(cr, 2);
@@ -590,7 +577,7 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
     cairo_line_to(cr, swordX, tip);
     cairo_line_to(cr, swordX - w * 0.022, tip - h * 0.05);
     cairo_close_path(cr);
-    fillWith(cr, linear(swordX - w * 0.025, 0, swordX + w * 0.025, 0,
+    fillPattern(cr, linearPattern(swordX - w * 0.025, 0, swordX + w * 0.025, 0,
                         {{0, Rgba::hex("#f8fbff")}, {0.5, Rgba::hex("#b8c4d4")}, {0.51, Rgba::hex("#7a8698")}, {1, Rgba::hex("#c8d0dc")}}),
              true);
     setColor(cr, Rgba(0.1, 0.1, 0.2, 0.7));
@@ -617,7 +604,7 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
     cairo_line_to(cr, swordX + w * 0.35, hilt + h * 0.12);
     cairo_curve_to(cr, swordX + w * 0.22, hilt + h * 0.14, swordX + w * 0.14, hilt + h * 0.04, swordX + w * 0.03, hilt + h * 0.08);
     cairo_close_path(cr);
-    fillWith(cr, linear(0, hilt - h * 0.08, 0, hilt + h * 0.14, {{0, Rgba::hex("#e04848")}, {1, Rgba::hex("#8a1a24")}}));
+    fillPattern(cr, linearPattern(0, hilt - h * 0.08, 0, hilt + h * 0.14, {{0, Rgba::hex("#e04848")}, {1, Rgba::hex("#8a1a24")}}));
     for (int i = 0; i < 8; ++i)
         sparkle(cr, rng.range(w * 0.1, w * 0.9), rng.range(h * 0.05, h * 0.5), rng.range(2, 6), Rgba(1, 0.95, 0.8, 0.8));
 }

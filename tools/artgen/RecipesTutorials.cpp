@@ -10,19 +10,6 @@ namespace artgen {
 
 namespace {
 
-void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve = false) {
-    cairo_set_source(cr, g);
-    if (preserve) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
-cairo_pattern_t* vertical(double y0, double y1, std::initializer_list<std::pair<double, Rgba>> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [at, c] : stops) addStop(g, at, c);
-    return g;
-}
-
 void glow(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     addStop(g, 0, c);
@@ -177,7 +164,7 @@ Picture blossomGarden(const Params& p) {
     Rng rng(static_cast<unsigned>(p.integer("seed", 7)));
     // Sky: peach at the horizon, lavender above.
     cairo_rectangle(cr, 0, 0, w, h);
-    fillPattern(cr, vertical(0, h * 0.62, {{0, Rgba::hex("#7d86c8")}, {0.55, Rgba::hex("#e6b3cf")},
+    fillPattern(cr, linearPattern(0, 0, 0, h * 0.62, {{0, Rgba::hex("#7d86c8")}, {0.55, Rgba::hex("#e6b3cf")},
                                            {1, Rgba::hex("#ffd9b8")}}));
     glow(cr, w * 0.5, h * 0.58, h * 0.45, Rgba(1, 0.95, 0.8, 0.75));
     // Clouds in soft bands.
@@ -206,7 +193,7 @@ Picture blossomGarden(const Params& p) {
         setColor(cr, hills[layer]);
         cairo_fill(cr);
         cairo_rectangle(cr, 0, 0, w, h);
-        fillPattern(cr, vertical(h * 0.4, h * 0.8, {{0, Rgba(1, 0.9, 0.92, 0)}, {1, Rgba(1, 0.9, 0.92, 0.14)}}));
+        fillPattern(cr, linearPattern(0, h * 0.4, 0, h * 0.8, {{0, Rgba(1, 0.9, 0.92, 0)}, {1, Rgba(1, 0.9, 0.92, 0.14)}}));
     }
     // The meadow and the pond.
     cairo_move_to(cr, 0, h * 0.78);
@@ -214,13 +201,13 @@ Picture blossomGarden(const Params& p) {
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
-    fillPattern(cr, vertical(h * 0.74, h, {{0, Rgba::hex("#8fbf79")}, {1, Rgba::hex("#4f8a4a")}}));
+    fillPattern(cr, linearPattern(0, h * 0.74, 0, h, {{0, Rgba::hex("#8fbf79")}, {1, Rgba::hex("#4f8a4a")}}));
     cairo_save(cr);
     cairo_translate(cr, w * 0.5, h * 0.87);
     cairo_scale(cr, 1, 0.16);
     cairo_arc(cr, 0, 0, w * 0.3, 0, 2 * M_PI);
     cairo_restore(cr);
-    fillPattern(cr, vertical(h * 0.82, h * 0.92, {{0, Rgba::hex("#6f86b8")}, {0.45, Rgba::hex("#c7b3d9")},
+    fillPattern(cr, linearPattern(0, h * 0.82, 0, h * 0.92, {{0, Rgba::hex("#6f86b8")}, {0.45, Rgba::hex("#c7b3d9")},
                                                   {1, Rgba::hex("#f1c6d6")}}));
     for (int i = 0; i < 18; ++i) {
         const double y = h * rng.range(0.84, 0.9), x = w * rng.range(0.3, 0.7), len = w * rng.range(0.015, 0.05);
