@@ -468,6 +468,37 @@ Picture menuVista(const Params& p) {
 
 // ---- the game's logo ---------------------------------------------------------------------------
 
+// A wine ribbon with swallow-tailed ends centred on (cx, cy).
+void ribbon(cairo_t* cr, int cw, int ch, double cx, double cy, double rw, double rh) {
+    auto path = [&](cairo_t* k) {
+        cairo_move_to(k, cx - rw / 2 - 40, cy - rh / 2 + 8);
+        cairo_line_to(k, cx - rw / 2, cy - rh / 2);
+        cairo_curve_to(k, cx - rw / 4, cy - rh / 2 - 10, cx + rw / 4, cy - rh / 2 - 10, cx + rw / 2, cy - rh / 2);
+        cairo_line_to(k, cx + rw / 2 + 40, cy - rh / 2 + 8);
+        cairo_line_to(k, cx + rw / 2 + 18, cy + 4);
+        cairo_line_to(k, cx + rw / 2 + 40, cy + rh / 2 + 4);
+        cairo_line_to(k, cx + rw / 2, cy + rh / 2);
+        cairo_curve_to(k, cx + rw / 4, cy + rh / 2 - 10, cx - rw / 4, cy + rh / 2 - 10, cx - rw / 2, cy + rh / 2);
+        cairo_line_to(k, cx - rw / 2 - 40, cy + rh / 2 + 4);
+        cairo_line_to(k, cx - rw / 2 - 18, cy + 4);
+        cairo_close_path(k);
+    };
+    softShadow(cr, cw, ch, 0, 6, 6, Rgba(0.1, 0, 0.05, 0.6), path);
+    path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - rh / 2, 0, cy + rh / 2);
+    addStop(g, 0, Rgba::hex("#b0344a"));
+    addStop(g, 0.5, Rgba::hex("#7a1830"));
+    addStop(g, 1, Rgba::hex("#4a0c1c"));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_pattern_t* edge = goldGradient(cy - rh / 2, cy + rh / 2);
+    cairo_set_source(cr, edge);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(edge);
+}
+
 Picture titleLogo(const Params& p) {
     Canvas c(p.integer("w", 1112), p.integer("h", 329));
     cairo_t* cr = c.cr;
@@ -476,33 +507,7 @@ Picture titleLogo(const Params& p) {
     const std::string subtitle = p.str("subtitle", "Ashen Lantern");
     // A ribbon behind the subtitle.
     double ry = c.h * 0.78, rh = 62, rw = 560;
-    auto ribbonPath = [&](cairo_t* k) {
-        cairo_move_to(k, w / 2 - rw / 2 - 40, ry - rh / 2 + 8);
-        cairo_line_to(k, w / 2 - rw / 2, ry - rh / 2);
-        cairo_curve_to(k, w / 2 - rw / 4, ry - rh / 2 - 10, w / 2 + rw / 4, ry - rh / 2 - 10, w / 2 + rw / 2, ry - rh / 2);
-        cairo_line_to(k, w / 2 + rw / 2 + 40, ry - rh / 2 + 8);
-        cairo_line_to(k, w / 2 + rw / 2 + 18, ry + 4);
-        cairo_line_to(k, w / 2 + rw / 2 + 40, ry + rh / 2 + 4);
-        cairo_line_to(k, w / 2 + rw / 2, ry + rh / 2);
-        cairo_curve_to(k, w / 2 + rw / 4, ry + rh / 2 - 10, w / 2 - rw / 4, ry + rh / 2 - 10, w / 2 - rw / 2, ry + rh / 2);
-        cairo_line_to(k, w / 2 - rw / 2 - 40, ry + rh / 2 + 4);
-        cairo_line_to(k, w / 2 - rw / 2 - 18, ry + 4);
-        cairo_close_path(k);
-    };
-    softShadow(cr, c.w, c.h, 0, 6, 6, Rgba(0.1, 0, 0.05, 0.6), ribbonPath);
-    ribbonPath(cr);
-    cairo_pattern_t* rg = cairo_pattern_create_linear(0, ry - rh / 2, 0, ry + rh / 2);
-    addStop(rg, 0, Rgba::hex("#b0344a"));
-    addStop(rg, 0.5, Rgba::hex("#7a1830"));
-    addStop(rg, 1, Rgba::hex("#4a0c1c"));
-    cairo_set_source(cr, rg);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(rg);
-    cairo_pattern_t* edge = goldGradient(ry - rh / 2, ry + rh / 2);
-    cairo_set_source(cr, edge);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(edge);
+    ribbon(cr, c.w, c.h, w / 2, ry, rw, rh);
     caption(cr, c.w, c.h, "smallcaps", 46, subtitle, w / 2, ry + 15, Rgba::hex("#fff2d0"), 0.6, 3);
     // The title in gold, with a hex gem holding the "2".
     // The largest size at which the title and its gem fit the width.
@@ -769,37 +774,6 @@ Picture labelButton(const Params& p) {
     caption(cr, w, h, font, size, text, textX, h / 2.0 + size * 0.34 - 2,
             p.color("textColor", Rgba::hex("#ffffff")), 0.6, 1);
     return c.done();
-}
-
-// A wine ribbon with swallow-tailed ends centred on (cx, cy).
-void ribbon(cairo_t* cr, int cw, int ch, double cx, double cy, double rw, double rh) {
-    auto path = [&](cairo_t* k) {
-        cairo_move_to(k, cx - rw / 2 - 40, cy - rh / 2 + 8);
-        cairo_line_to(k, cx - rw / 2, cy - rh / 2);
-        cairo_curve_to(k, cx - rw / 4, cy - rh / 2 - 10, cx + rw / 4, cy - rh / 2 - 10, cx + rw / 2, cy - rh / 2);
-        cairo_line_to(k, cx + rw / 2 + 40, cy - rh / 2 + 8);
-        cairo_line_to(k, cx + rw / 2 + 18, cy + 4);
-        cairo_line_to(k, cx + rw / 2 + 40, cy + rh / 2 + 4);
-        cairo_line_to(k, cx + rw / 2, cy + rh / 2);
-        cairo_curve_to(k, cx + rw / 4, cy + rh / 2 - 10, cx - rw / 4, cy + rh / 2 - 10, cx - rw / 2, cy + rh / 2);
-        cairo_line_to(k, cx - rw / 2 - 40, cy + rh / 2 + 4);
-        cairo_line_to(k, cx - rw / 2 - 18, cy + 4);
-        cairo_close_path(k);
-    };
-    softShadow(cr, cw, ch, 0, 6, 6, Rgba(0.1, 0, 0.05, 0.6), path);
-    path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - rh / 2, 0, cy + rh / 2);
-    addStop(g, 0, Rgba::hex("#b0344a"));
-    addStop(g, 0.5, Rgba::hex("#7a1830"));
-    addStop(g, 1, Rgba::hex("#4a0c1c"));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_pattern_t* edge = goldGradient(cy - rh / 2, cy + rh / 2);
-    cairo_set_source(cr, edge);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(edge);
 }
 
 // menu-window: w h bannerY bannerW bannerH — a parchment window with a ribbon across it, centred
