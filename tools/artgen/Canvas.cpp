@@ -95,6 +95,11 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void softGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha, double midShare) {
+    ellipse(cr, cx, cy, r, r);
+    fillRadial(cr, cx, cy, r, {{0, c.withAlpha(alpha)}, {0.35, c.withAlpha(alpha * midShare)}, {1, c.withAlpha(0)}});
+}
+
 double Params::num(const std::string& key, double def) const {
     auto it = values.find(key);
     if (it == values.end()) return def;

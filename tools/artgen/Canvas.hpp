@@ -48,6 +48,9 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, const Stops& stops,
 void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve = false);
 // Adds an ellipse as a new sub-path.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A soft round glow of colour c around (cx, cy): alpha at the centre, midShare of it at a third of
+// the radius, nothing at r.
+void softGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha, double midShare = 0.55);
 
 // Recipe parameters: key=value pairs from the manifest line.
 class Params {

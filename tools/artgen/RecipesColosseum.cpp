@@ -18,11 +18,6 @@ namespace artgen {
 
 namespace {
 
-void glow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha) {
-    ellipse(cr, cx, cy, r, r);
-    fillRadial(cr, cx, cy, r, {{0, c.withAlpha(alpha)}, {0.35, c.withAlpha(alpha * 0.55)}, {1, c.withAlpha(0)}});
-}
-
 std::string spaced(std::string text) {
     for (char& ch : text)
         if (ch == '_') ch = ' ';
@@ -237,8 +232,8 @@ Picture rivalTile(const Params& p) {
     const double x0 = m, y0 = m, fw = S - 2 * m, fh = S - 2 * m - S * 0.02;
     Rgba sky = p.color("sky", Rgba::hex("#5a7ab8"));
 
-    if (base == "ready") glow(cr, S / 2.0, S / 2.0, S * 0.62, Rgba::hex("#ffd860"), over ? 0.95 : 0.7);
-    if (over && base == "done") glow(cr, S / 2.0, S / 2.0, S * 0.6, Rgba::hex("#fff4d0"), 0.7);
+    if (base == "ready") softGlow(cr, S / 2.0, S / 2.0, S * 0.62, Rgba::hex("#ffd860"), over ? 0.95 : 0.7);
+    if (over && base == "done") softGlow(cr, S / 2.0, S / 2.0, S * 0.6, Rgba::hex("#fff4d0"), 0.7);
     softShadow(cr, S, S, 0, S * 0.025, static_cast<int>(S * 0.03), Rgba(0, 0, 0, 0.55),
                [&](cairo_t* k) { roundedRect(k, x0, y0, fw, fh, radius); });
 
@@ -431,7 +426,7 @@ Picture versus(const Params& p) {
     cairo_surface_t* s = newSurface(w, h);
     cairo_t* cr = cairo_create(s);
     const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.36;
-    glow(cr, cx, cy, std::min(w, h) * 0.55, Rgba::hex("#ff9a30"), 0.6);
+    softGlow(cr, cx, cy, std::min(w, h) * 0.55, Rgba::hex("#ff9a30"), 0.6);
     for (double side : {-1.0, 1.0}) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
@@ -497,7 +492,7 @@ void arenaSky(cairo_t* cr, int w, int h, bool festival) {
             cairo_fill(cr);
         }
     }
-    glow(cr, w * 0.5, h * 0.34, h * 0.5, festival ? Rgba::hex("#fff8e0") : Rgba::hex("#ffb060"), festival ? 0.55 : 0.65);
+    softGlow(cr, w * 0.5, h * 0.34, h * 0.5, festival ? Rgba::hex("#fff8e0") : Rgba::hex("#ffb060"), festival ? 0.55 : 0.65);
     // Clouds: soft horizontal puffs.
     Rng rng(festival ? 71 : 73);
     for (int i = 0; i < 14; ++i) {
@@ -622,7 +617,7 @@ void arenaFloor(cairo_t* cr, int w, int h, bool festival) {
 }
 
 void torch(cairo_t* cr, double x, double y, double s) {
-    glow(cr, x, y - s * 0.6, s * 3.2, Rgba::hex("#ffa040"), 0.55);
+    softGlow(cr, x, y - s * 0.6, s * 3.2, Rgba::hex("#ffa040"), 0.55);
     cairo_move_to(cr, x - s * 0.25, y - s * 0.4);
     cairo_line_to(cr, x + s * 0.25, y - s * 0.4);
     cairo_line_to(cr, x + s * 0.12, y + s * 0.9);

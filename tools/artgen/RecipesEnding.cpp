@@ -14,11 +14,6 @@ namespace artgen {
 
 namespace {
 
-void glow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha) {
-    ellipse(cr, cx, cy, r, r);
-    fillRadial(cr, cx, cy, r, {{0, c.withAlpha(alpha)}, {0.35, c.withAlpha(alpha * 0.5)}, {1, c.withAlpha(0)}});
-}
-
 void sky(cairo_t* cr, double w, double h, const Stops& stops) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillLinear(cr, 0, 0, 0, h, stops);
@@ -31,7 +26,7 @@ void starField(cairo_t* cr, double w, double h, int count, unsigned seed) {
         ellipse(cr, x, y, r, r);
         setColor(cr, Rgba(1, 0.97, 0.92, 0.25 + rng.next() * 0.7));
         cairo_fill(cr);
-        if (r > 2.3) glow(cr, x, y, r * 5, Rgba(0.8, 0.85, 1), 0.25);
+        if (r > 2.3) softGlow(cr, x, y, r * 5, Rgba(0.8, 0.85, 1), 0.25, 0.5);
     }
 }
 
@@ -112,7 +107,7 @@ void castle(cairo_t* cr, double cx, double baseY, double s, const Rgba& wall, co
             roundedRect(cr, x - tw * 0.12, wy, tw * 0.24, tw * 0.36, tw * 0.1);
             setColor(cr, lit ? Rgba::hex("#ffd870") : Rgba::hex("#3a3050"));
             cairo_fill(cr);
-            if (lit) glow(cr, x, wy + tw * 0.18, tw * 0.6, Rgba::hex("#ffc860"), 0.35);
+            if (lit) softGlow(cr, x, wy + tw * 0.18, tw * 0.6, Rgba::hex("#ffc860"), 0.35, 0.5);
         }
     }
     // The gate.
@@ -145,7 +140,7 @@ void cottage(cairo_t* cr, double x, double baseY, double s, const Rgba& wall, co
 
 void firework(cairo_t* cr, double cx, double cy, double r, const Rgba& c, unsigned seed) {
     Rng rng(seed);
-    glow(cr, cx, cy, r * 1.3, c, 0.25);
+    softGlow(cr, cx, cy, r * 1.3, c, 0.25, 0.5);
     const int rays = 28;
     for (int i = 0; i < rays; ++i) {
         const double a = i * 2 * PI / rays + rng.range(-0.05, 0.05), len = r * rng.range(0.75, 1.05);
@@ -157,7 +152,7 @@ void firework(cairo_t* cr, double cx, double cy, double r, const Rgba& c, unsign
         setColor(cr, c.lighter(0.6));
         cairo_fill(cr);
     }
-    glow(cr, cx, cy, r * 0.3, Rgba(1, 1, 0.9), 0.7);
+    softGlow(cr, cx, cy, r * 0.3, Rgba(1, 1, 0.9), 0.7, 0.5);
 }
 
 // A string of lanterns hanging in an arc between two points.
@@ -179,7 +174,7 @@ void lanterns(cairo_t* cr, double x0, double y0, double x1, double y1, double sa
         double x, y;
         at(static_cast<double>(i) / count, x, y);
         const Rgba c = colours[static_cast<int>(rng.next() * 5) % 5];
-        glow(cr, x, y + 16, 40, c, 0.45);
+        softGlow(cr, x, y + 16, 40, c, 0.45, 0.5);
         ellipse(cr, x, y + 16, 11, 15);
         fillLinear(cr, 0, y, 0, y + 32, {{0, c.lighter(0.5)}, {1, c.darker(0.2)}});
         cairo_rectangle(cr, x - 5, y, 10, 4);
@@ -217,7 +212,7 @@ void magicCircle(cairo_t* cr, double cx, double cy, double rx, double ry, const 
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 1, ry / rx);
-    glow(cr, 0, 0, rx * 1.25, c, 0.35);
+    softGlow(cr, 0, 0, rx * 1.25, c, 0.35, 0.5);
     for (double k : {1.0, 0.86, 0.56}) {
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, rx * k, 0, 2 * PI);
@@ -283,7 +278,7 @@ void paintSurface(cairo_t* cr, cairo_surface_t* s, double x, double y, double al
 void sanctum(cairo_t* cr, cairo_surface_t* s, double w, double h) {
     sky(cr, w, h, {{0, Rgba::hex("#0c0618")}, {0.45, Rgba::hex("#2a1040")}, {0.75, Rgba::hex("#4a1a5a")}, {1, Rgba::hex("#1a0a22")}});
     starField(cr, w, h * 0.6, 140, 61);
-    glow(cr, w * 0.5, h * 0.45, h * 0.55, Rgba::hex("#9a4aff"), 0.35);
+    softGlow(cr, w * 0.5, h * 0.45, h * 0.55, Rgba::hex("#9a4aff"), 0.35, 0.5);
     // Distant spires of black rock.
     Rng rng(17);
     for (int i = 0; i < 9; ++i) {
@@ -305,7 +300,7 @@ void sanctum(cairo_t* cr, cairo_surface_t* s, double w, double h) {
         cairo_line_to(cr, x + r * 0.1, y + r * 1.2);
         cairo_close_path(cr);
         fillLinear(cr, 0, y - r, 0, y + r * 1.2, {{0, Rgba::hex("#6a4a7a")}, {0.4, Rgba::hex("#3a2448")}, {1, Rgba::hex("#140a1c")}});
-        glow(cr, x, y + r * 1.3, r * 0.8, Rgba::hex("#6aff9a"), 0.12);
+        softGlow(cr, x, y + r * 1.3, r * 0.8, Rgba::hex("#6aff9a"), 0.12, 0.5);
     }
     // The floor.
     cairo_rectangle(cr, 0, h * 0.68, w, h * 0.32);
@@ -320,7 +315,7 @@ void sanctum(cairo_t* cr, cairo_surface_t* s, double w, double h) {
     // Green wisps rising.
     for (int i = 0; i < 26; ++i) {
         const double x = rng.next() * w, y = h * rng.range(0.3, 0.9), r = rng.range(3, 9);
-        glow(cr, x, y, r * 4, Rgba::hex("#7affa0"), 0.25);
+        softGlow(cr, x, y, r * 4, Rgba::hex("#7affa0"), 0.25, 0.5);
         ellipse(cr, x, y, r * 0.5, r * 0.5);
         setColor(cr, Rgba::hex("#d8ffe0").withAlpha(0.7));
         cairo_fill(cr);
@@ -332,7 +327,7 @@ void sanctum(cairo_t* cr, cairo_surface_t* s, double w, double h) {
 // river, a rainbow.
 void kingdom(cairo_t* cr, cairo_surface_t* s, double w, double h) {
     sky(cr, w, h * 0.7, {{0, Rgba::hex("#4a9ae8")}, {0.6, Rgba::hex("#a8d8f8")}, {1, Rgba::hex("#fdf0d0")}});
-    glow(cr, w * 0.78, h * 0.2, h * 0.5, Rgba::hex("#fff4c0"), 0.75);
+    softGlow(cr, w * 0.78, h * 0.2, h * 0.5, Rgba::hex("#fff4c0"), 0.75, 0.5);
     ellipse(cr, w * 0.78, h * 0.2, 60, 60);
     setColor(cr, Rgba::hex("#fffbe8"));
     cairo_fill(cr);
@@ -405,7 +400,7 @@ void festival(cairo_t* cr, cairo_surface_t* s, double w, double h) {
         setColor(cr, colours[i % 5].darker(0.15));
         cairo_fill(cr);
     }
-    glow(cr, w * 0.5, h * 0.95, w * 0.5, Rgba::hex("#ffb060"), 0.35);
+    softGlow(cr, w * 0.5, h * 0.95, w * 0.5, Rgba::hex("#ffb060"), 0.35, 0.5);
     crowd(cr, w, h, h * 0.86, Rgba::hex("#1a0e1a"), 13);
     grain(s, 0.03, 3, 11);
 }
@@ -414,7 +409,7 @@ void festival(cairo_t* cr, cairo_surface_t* s, double w, double h) {
 // at sunset, calm at last.
 void dragons(cairo_t* cr, cairo_surface_t* s, double w, double h) {
     sky(cr, w, h, {{0, Rgba::hex("#2a2a6a")}, {0.4, Rgba::hex("#8a4a8a")}, {0.7, Rgba::hex("#f08a5a")}, {1, Rgba::hex("#ffd890")}});
-    glow(cr, w * 0.5, h * 0.72, h * 0.5, Rgba::hex("#ffd890"), 0.7);
+    softGlow(cr, w * 0.5, h * 0.72, h * 0.5, Rgba::hex("#ffd890"), 0.7, 0.5);
     for (int i = 0; i < 5; ++i)
         cloud(cr, w * (0.1 + i * 0.2), h * (0.5 + (i % 2) * 0.06), 120, Rgba::hex("#ffb8a0").withAlpha(0.55),
               Rgba::hex("#a05a7a").withAlpha(0.55), 51 + i);
@@ -446,7 +441,7 @@ void sealed(cairo_t* cr, cairo_surface_t* s, double w, double h) {
     sky(cr, w, h, {{0, Rgba::hex("#080a1e")}, {0.6, Rgba::hex("#1e1440")}, {1, Rgba::hex("#0a0818")}});
     starField(cr, w, h, 160, 71);
     magicCircle(cr, w * 0.5, h * 0.86, w * 0.42, h * 0.1, Rgba::hex("#ffd870"), 21);
-    glow(cr, w * 0.5, h * 0.6, h * 0.6, Rgba::hex("#ffd870"), 0.2);
+    softGlow(cr, w * 0.5, h * 0.6, h * 0.6, Rgba::hex("#ffd870"), 0.2, 0.5);
     struct Prisoner { const char* name; double x; };
     const Prisoner ones[] = {{"lilith", 0.32}, {"kreuss", 0.68}};
     for (const Prisoner& pr : ones) {
@@ -461,7 +456,7 @@ void sealed(cairo_t* cr, cairo_surface_t* s, double w, double h) {
             cairo_close_path(k);
         };
         // The crystal behind.
-        glow(cr, cx, top + ch * 0.45, cw * 0.9, Rgba::hex("#8ad8ff"), 0.18);
+        softGlow(cr, cx, top + ch * 0.45, cw * 0.9, Rgba::hex("#8ad8ff"), 0.18, 0.5);
         crystal(cr);
         fillLinear(cr, cx - cw / 2, 0, cx + cw / 2, 0, {{0, Rgba::hex("#8ad8ff").withAlpha(0.35)}, {0.5, Rgba::hex("#d8f4ff").withAlpha(0.2)},
                                                       {1, Rgba::hex("#4a8ad8").withAlpha(0.35)}});
@@ -507,7 +502,7 @@ void sealed(cairo_t* cr, cairo_surface_t* s, double w, double h) {
         // The chains of light across it: links seen from the side and from above, by turns.
         for (int k = 0; k < 2; ++k) {
             const double y0 = top + ch * (0.38 + k * 0.27), slope = k ? -0.12 : 0.12;
-            glow(cr, cx, y0, cw * 0.7, Rgba::hex("#ffe070"), 0.12);
+            softGlow(cr, cx, y0, cw * 0.7, Rgba::hex("#ffe070"), 0.12, 0.5);
             const int links = 13;
             for (int l = 0; l < links; ++l) {
                 const double lx = cx - cw / 2 - 40 + l * (cw + 80) / (links - 1.0), ly = y0 + (lx - cx) * slope;

@@ -43,17 +43,6 @@ void fillInk(cairo_t* cr, const Rgba& c, double x0, double y0, double x1, double
     ink(cr, c, width);
 }
 
-void softGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    addStop(g, 0, c.withAlpha(alpha));
-    addStop(g, 0.35, c.withAlpha(alpha * 0.55));
-    addStop(g, 1, c.withAlpha(0));
-    cairo_set_source(cr, g);
-    cairo_arc(cr, cx, cy, r, 0, 2 * PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 // A gem: faceted, with a sparkle.
 void gem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     cairo_move_to(cr, cx, cy - r);
