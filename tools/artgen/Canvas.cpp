@@ -1,9 +1,14 @@
 #include "Canvas.hpp"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace artgen {
 
@@ -98,6 +103,23 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 void softGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha, double midShare) {
     ellipse(cr, cx, cy, r, r);
     fillRadial(cr, cx, cy, r, {{0, c.withAlpha(alpha)}, {0.35, c.withAlpha(alpha * midShare)}, {1, c.withAlpha(0)}});
+}
+
+cairo_font_face_t* fontFaceOf(const std::string& file) {
+    // One library and one face per file for all threads: FreeType wants its library used by one
+    // thread at a time, and Cairo locks a face while it draws with it.
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    static std::map<std::string, cairo_font_face_t*> faces;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto known = faces.find(file);
+    if (known != faces.end()) return known->second;
+    if (!library && FT_Init_FreeType(&library) != 0) library = nullptr;
+    FT_Face face = nullptr;
+    cairo_font_face_t* cf = nullptr;
+    if (library && FT_New_Face(library, file.c_str(), 0, &face) == 0) cf = cairo_ft_font_face_create_for_ft_face(face, 0);
+    faces[file] = cf;
+    return cf;
 }
 
 double Params::num(const std::string& key, double def) const {

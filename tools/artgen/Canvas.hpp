@@ -52,6 +52,10 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // the radius, nothing at r.
 void softGlow(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha, double midShare = 0.55);
 
+// The font face of a font file through FreeType, loaded once and kept for the whole run (every
+// drawing thread may use it; the caller does not destroy it); nullptr when the file cannot be read.
+cairo_font_face_t* fontFaceOf(const std::string& file);
+
 // Recipe parameters: key=value pairs from the manifest line.
 class Params {
 public:

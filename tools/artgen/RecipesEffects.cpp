@@ -2,14 +2,9 @@
 // berserk aura, shattering scale, goal checkmark), the congratulation titles and the goal panel
 // (bars, symbols, the panel band). Effect pictures are white or lightly tinted where the game
 // tints them (shards, sparkles), and coloured where they are shown as they are.
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 #include "Recipes.hpp"
@@ -552,22 +547,6 @@ Picture fxcheck(const Params& p) {
 }
 
 // ---- congratulation titles: gilded letters with a dark outline, a glow and sparkles
-std::mutex& ftMutex() {
-    static std::mutex m;
-    return m;
-}
-
-FT_Library ftLibrary() {
-    static FT_Library lib = [] {
-        FT_Library l = nullptr;
-        if (FT_Init_FreeType(&l) != 0) l = nullptr;
-        return l;
-    }();
-    return lib;
-}
-
-const cairo_user_data_key_t ftFaceKey{};
-
 // fxtitle: text font px w h top bottom outline glow seed  ("_" in the text is a space)
 Picture fxtitle(const Params& p) {
     std::string text = p.str("text", "Great!");
@@ -580,17 +559,8 @@ Picture fxtitle(const Params& p) {
     const Rgba glow = p.color("glow", Rgba::hex("#ffd25a"));
     cairo_surface_t* s = newSurface(w, h);
     cairo_t* cr = cairo_create(s);
-    cairo_font_face_t* face = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(ftMutex());
-        FT_Face ft = nullptr;
-        if (ftLibrary() && FT_New_Face(ftLibrary(), font.c_str(), 0, &ft) == 0) {
-            face = cairo_ft_font_face_create_for_ft_face(ft, 0);
-            cairo_font_face_set_user_data(face, &ftFaceKey, ft, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
-        } else {
-            std::fprintf(stderr, "glimmer-artgen: cannot open the font %s; using the toy font\n", font.c_str());
-        }
-    }
+    cairo_font_face_t* face = fontFaceOf(font);
+    if (!face) std::fprintf(stderr, "glimmer-artgen: cannot open the font %s; using the toy font\n", font.c_str());
     if (face) {
         cairo_set_font_face(cr, face);
     } else {
@@ -648,7 +618,6 @@ Picture fxtitle(const Params& p) {
         twinkle(cr, sx, sy, size * rng.range(0.07, 0.13), Rgba(1, 1, 0.92, rng.range(0.75, 1.0)));
     }
     cairo_destroy(cr);
-    if (face) cairo_font_face_destroy(face);
     return finish(s);
 }
 

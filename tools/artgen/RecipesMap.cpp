@@ -1,10 +1,6 @@
 // The realm map and the level presentation card: the parchment world map with the road through
 // the ten realms, the realm plaques, number medallions, seals, the level window and its board
 // stones and battle shields, the card's page and the realms' cartouches.
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,24 +43,11 @@ void paint(cairo_t* cr, cairo_surface_t* s, double x, double y, double scale = 1
     cairo_restore(cr);
 }
 
-// ---- text through FreeType (each drawing thread has its own library) ----
-
-void doneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
-
-cairo_font_face_t* fontFace(const char* file) {
-    thread_local FT_Library library = nullptr;
-    if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file, 0, &face) != 0) return nullptr;
-    cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
-    static cairo_user_data_key_t key;
-    cairo_font_face_set_user_data(cf, &key, face, doneFace);
-    return cf;
-}
+// ---- text ----
 
 // Adds the text's outline, centred on (cx, cy), to the current path.
 void textPath(cairo_t* cr, const char* file, double size, const std::string& text, double cx, double cy) {
-    cairo_font_face_t* face = fontFace(file);
+    cairo_font_face_t* face = fontFaceOf(file);
     if (!face) return;
     cairo_save(cr);
     cairo_set_font_face(cr, face);
@@ -74,7 +57,6 @@ void textPath(cairo_t* cr, const char* file, double size, const std::string& tex
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text.c_str());
     cairo_restore(cr);
-    cairo_font_face_destroy(face);
 }
 
 // Gold lettering with a dark edge and a soft drop shadow.

@@ -1,10 +1,6 @@
 // The menus' art: the title vista with its castle and waterfall, the game's logo, the maker's
 // logo, ornate plaques and medallions, full-screen backdrops, the loader's bar, labelled buttons,
 // the mode cards, the credits scroll, key caps and the keyboard toggles.
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -37,23 +33,10 @@ std::string fontFile(const std::string& name) {
 }
 
 cairo_font_face_t* fontFace(const std::string& name) {
-    static FT_Library library = [] {
-        FT_Library l = nullptr;
-        FT_Init_FreeType(&l);
-        return l;
-    }();
-    static std::map<std::string, cairo_font_face_t*> faces;
-    auto it = faces.find(name);
-    if (it != faces.end()) return it->second;
-    FT_Face face = nullptr;
-    cairo_font_face_t* cf = nullptr;
-    if (library && FT_New_Face(library, fontFile(name).c_str(), 0, &face) == 0) {
-        cf = cairo_ft_font_face_create_for_ft_face(face, 0);
-    } else {
-        cf = cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    }
-    faces[name] = cf;
-    return cf;
+    if (cairo_font_face_t* face = fontFaceOf(fontFile(name))) return face;
+    static cairo_font_face_t* const fallback =
+        cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    return fallback;
 }
 
 // Adds the text as a path, centred on cx with its baseline at y; letter spacing in pixels. The
