@@ -77,6 +77,12 @@ struct Picture {
 };
 
 cairo_surface_t* newSurface(int w, int h);
+// A plain picture of the surface s (no nine-patch splits).
+inline Picture pictureOf(cairo_surface_t* s) {
+    Picture p;
+    p.surface = s;
+    return p;
+}
 
 // A picture being drawn: a new transparent w x h surface and a context on it. done() ends the
 // drawing and hands the surface over as a Picture (the caller owns it).
@@ -87,9 +93,7 @@ struct Canvas {
     Canvas(int w_, int h_) : w(w_), h(h_), s(newSurface(w_, h_)), cr(cairo_create(s)) {}
     Picture done() {
         cairo_destroy(cr);
-        Picture p;
-        p.surface = s;
-        return p;
+        return pictureOf(s);
     }
 };
 

@@ -221,9 +221,7 @@ Picture scale(const Params& p) {
     Rgba col = p.color("color", scaleColor(kind));
     drawScale(cr, w, h, kind, col, p.flag("pointy", true), p.flag("shadow", true), p.flag("emblem", true));
     cairo_destroy(cr);
-    Picture out;
-    out.surface = surf;
-    return out;
+    return pictureOf(surf);
 }
 
 // emblem: size kind color — the emblem alone (for legends and buttons).
@@ -235,9 +233,7 @@ Picture emblem(const Params& p) {
     Rgba col = p.color("color", scaleColor(kind));
     drawEmblem(cr, kind, s / 2.0, s / 2.0, s * 0.82, col.lighter(0.2), col.darker(0.6));
     cairo_destroy(cr);
-    Picture out;
-    out.surface = surf;
-    return out;
+    return pictureOf(surf);
 }
 
 // cell: size state(free|goal|covered|disabled|highlight) tone(stone|wood) pointy
@@ -328,9 +324,7 @@ Picture cell(const Params& p) {
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = surf;
-    return out;
+    return pictureOf(surf);
 }
 
 // icon: size kind background — the game's window icon: a star scale on a violet tile with a gold rim.
@@ -374,9 +368,7 @@ Picture icon(const Params& p) {
     drawScale(cr, s, s, kind, scaleColor(kind), true, s >= 32, true);
     cairo_restore(cr);
     cairo_destroy(cr);
-    Picture out;
-    out.surface = surf;
-    return out;
+    return pictureOf(surf);
 }
 
 }  // namespace

@@ -203,12 +203,6 @@ void jewel(cairo_t* cr, const Hex& j, const Rgba& col, const std::string& emblem
     cairo_fill(cr);
 }
 
-Picture picture(cairo_surface_t* surf) {
-    Picture out;
-    out.surface = surf;
-    return out;
-}
-
 // boardcell: w h state(free|available|selected|restricted) color emblem seed
 //   free        the bevelled stone tile of an empty cell
 //   restricted  the tile tinted with `color`, its emblem cut into the floor
@@ -235,7 +229,7 @@ Picture boardcell(const Params& p) {
                     base.darker(0.6), 0.7);
             cairo_destroy(cr);
         }
-        return picture(surf);
+        return pictureOf(surf);
     }
     cairo_t* cr = cairo_create(surf);
     const bool selected = state == "selected";
@@ -270,7 +264,7 @@ Picture boardcell(const Params& p) {
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    return picture(surf);
+    return pictureOf(surf);
 }
 
 // boardscale: w h color emblem goal(0/1) shadow(0/1)
@@ -316,7 +310,7 @@ Picture boardscale(const Params& p) {
         }
     }
     cairo_destroy(cr);
-    return picture(surf);
+    return pictureOf(surf);
 }
 
 // goalmark: w h color — the seal of a cell that must be covered: a gold rhomb with a glowing
@@ -367,7 +361,7 @@ Picture goalmark(const Params& p) {
     cairo_set_line_width(cr, std::max(1.0, w * 0.035));
     cairo_stroke(cr);
     cairo_destroy(cr);
-    return picture(surf);
+    return pictureOf(surf);
 }
 
 // ---- trigger icons ----------------------------------------------------------------------------
@@ -604,7 +598,7 @@ Picture boarditem(const Params& p) {
     else if (kind == "arrowdown") arrowIcon(cr, w, h, false, p.color("color", Rgba::hex("#f07a30")));
     else blockIcon(cr, w, h, static_cast<unsigned>(p.integer("seed", 4)));
     cairo_destroy(cr);
-    return picture(surf);
+    return pictureOf(surf);
 }
 
 }  // namespace

@@ -322,9 +322,7 @@ Picture rivalTile(const Params& p) {
         numberBadge(cr, S / 2.0, S - m - S * 0.07, S * 0.11, p.str("number", ""), face);
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 // ---- rivalcard ------------------------------------------------------------------------------------
@@ -414,9 +412,7 @@ Picture rivalCard(const Params& p) {
         cairo_path_destroy(path);
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 // ---- versus ---------------------------------------------------------------------------------------
@@ -469,9 +465,7 @@ Picture versus(const Params& p) {
     fillLinear(cr, 0, cy - r * 0.5, 0, cy + r * 0.5, {{0, Rgba::hex("#fffbd0")}, {0.45, Rgba::hex("#ffd040")}, {1, Rgba::hex("#f06010")}});
     cairo_path_destroy(path);
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 // ---- colosseumarena -------------------------------------------------------------------------------
@@ -661,9 +655,7 @@ Picture colosseumArena(const Params& p) {
     cairo_pattern_destroy(v);
     grain(s, 0.03, 3, 9);
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 
@@ -714,9 +706,7 @@ Picture titleBar(const Params& p) {
         stroke(cr, Rgba::hex("#5e3a08"), 2);
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 }  // namespace

@@ -65,12 +65,6 @@ void flatHex(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_close_path(cr);
 }
 
-Picture finish(cairo_surface_t* s) {
-    Picture out;
-    out.surface = s;
-    return out;
-}
-
 // ---- the dragon slash: a glowing crescent sweeping across its width
 // fxslash: w h color
 Picture fxslash(const Params& p) {
@@ -111,7 +105,7 @@ Picture fxslash(const Params& p) {
         twinkle(cr, x, y, rng.range(2.5, 6.0), c.lighter(0.5).withAlpha(rng.range(0.5, 0.95)));
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- the radiant circle highlight: a halo with rays, turned by the game
@@ -153,7 +147,7 @@ Picture fxradiance(const Params& p) {
         twinkle(cr, cx + r * std::cos(a), cy + r * std::sin(a), size * rng.range(0.025, 0.05), Rgba(1, 1, 1, 0.9));
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- frames: the window (ox, oy, w, h) of a virtual picture of size (fw, fh), y up, so that
@@ -239,7 +233,7 @@ Picture fxburst(const Params& p) {
         }
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- the hero's ray: a pillar of light striking down, with lightning about it
@@ -322,7 +316,7 @@ Picture fxbeam(const Params& p) {
         twinkle(cr, cx + rng.range(-vw * 0.4, vw * 0.4), ground + rng.range(0, vh * 0.5), rng.range(3, 8),
                 Rgba(1, 1, 1, rng.range(0.4, 0.9) * strength));
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- the berserk aura: a blazing rune ring with rising flames
@@ -391,7 +385,7 @@ Picture fxberserk(const Params& p) {
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- the shattering scale: a glassy white hexagon cracks and bursts into falling shards
@@ -491,7 +485,7 @@ Picture fxshards(const Params& p) {
         }
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- the goal checkmark, stamped: it drops in large and faint, lands with a ring, then shines
@@ -543,7 +537,7 @@ Picture fxcheck(const Params& p) {
     cairo_restore(cr);
     if (frame >= frames - 2) twinkle(cr, cx + size * 0.28, cy - size * 0.25, size * 0.12, Rgba(1, 1, 1, 0.95));
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- congratulation titles: gilded letters with a dark outline, a glow and sparkles
@@ -618,7 +612,7 @@ Picture fxtitle(const Params& p) {
         twinkle(cr, sx, sy, size * rng.range(0.07, 0.13), Rgba(1, 1, 0.92, rng.range(0.75, 1.0)));
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // ---- goal panel
@@ -669,7 +663,7 @@ Picture goalbar(const Params& p) {
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // goalpanel: w h — the band the goals sit on: dark wood with a gold trim and rounded ends.
@@ -722,7 +716,7 @@ Picture goalpanel(const Params& p) {
         cairo_pattern_destroy(gem);
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // goalsymbol: size kind color mode(collect|capture|any|cover) — the goal's picture in the panel:
@@ -806,7 +800,7 @@ Picture goalsymbol(const Params& p) {
         }
     }
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 // fxcoin: size — a small gold coin for the coin effects (shown untinted).
@@ -829,7 +823,7 @@ Picture fxcoin(const Params& p) {
     cairo_fill(cr);
     glowDisc(cr, c - r * 0.35, c - r * 0.4, r * 0.35, Rgba(1, 1, 1, 0.85), 0.3);
     cairo_destroy(cr);
-    return finish(s);
+    return pictureOf(s);
 }
 
 }  // namespace

@@ -532,9 +532,7 @@ Picture endingBackground(const Params& p) {
         starField(cr, w, h, 220, 3);
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 }  // namespace

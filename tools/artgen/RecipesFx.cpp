@@ -32,9 +32,7 @@ Picture glow(const Params& p) {
     cairo_scale(cr, w / double(std::max(w, h)), h / double(std::max(w, h)));
     radial(cr, 0, 0, std::max(w, h) / 2.0 - 0.5, p.color("color", Rgba(1, 1, 1)), p.num("core", 0.05), p.num("falloff", 2.0));
     cairo_destroy(cr);
-    Picture out;
-    out.surface = surf;
-    return out;
+    return pictureOf(surf);
 }
 
 // particle: size kind(dot|spark|star|shard|smoke|ring|trail|flare|bubble|leaf|ember) color seed
@@ -134,9 +132,7 @@ Picture particle(const Params& p) {
         radial(cr, cx, cy, r * 0.35, Rgba(1, 1, 1), 0.4, 1);
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = surf;
-    return out;
+    return pictureOf(surf);
 }
 
 }  // namespace

@@ -1814,9 +1814,7 @@ Picture figure(const Params& given) {
     cairo_destroy(cr);
     rimLight(s, std::max(2, w / 160), std::max(2, h / 200), p.color("rim", Rgba::hex("#fff4d8")), p.num("rimStrength", 0.55));
     fadeBottom(s, p.num("fadeBottom", 0.1));
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 // dragon: the head and neck of a dragon with its wings behind, scaled to the picture's height.
@@ -1832,9 +1830,7 @@ Picture dragon(const Params& given) {
     cairo_destroy(cr);
     rimLight(s, std::max(2, w / 160), std::max(2, h / 200), p.color("rim", Rgba::hex("#fff4d8")), p.num("rimStrength", 0.5));
     fadeBottom(s, p.num("fadeBottom", 0.1));
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 }  // namespace

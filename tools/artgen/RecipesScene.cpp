@@ -290,9 +290,7 @@ Picture background(const Params& p) {
     cairo_paint(cr);
     cairo_pattern_destroy(v);
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 // bust: w h skin hair hairStyle(short|long|bun|wild|bald) outfit accent eyes
@@ -552,9 +550,7 @@ Picture bust(const Params& p) {
     }
     cairo_destroy(cr);
     // Rim light down the left side of the silhouette.
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 }  // namespace

@@ -501,9 +501,7 @@ Picture storyBackground(const Params& p) {
     else forest(s, cr, w, h, seed);
     cairo_destroy(cr);
     grain(s, 0.03, 2.5, seed + 99);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 // framebar: w h color — the cut-scenes' bar: a dark band with a gold trim along both long edges
@@ -557,9 +555,7 @@ Picture frameBar(const Params& p) {
         }
     }
     cairo_destroy(cr);
-    Picture out;
-    out.surface = s;
-    return out;
+    return pictureOf(s);
 }
 
 }  // namespace
