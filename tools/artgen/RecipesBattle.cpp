@@ -21,15 +21,6 @@ void radialFill(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, 
     cairo_pattern_destroy(g);
 }
 
-void linearFill(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(g, 0, top);
-    addStop(g, 1, bottom);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-}
-
 void circlePath(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * PI);
@@ -61,14 +52,8 @@ void ring(cairo_t* cr, double cx, double cy, double r, double band, const Rgba& 
     circlePath(cr, cx, cy, r);
     circlePath(cr, cx, cy, r - band);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    addStop(g, 0, metal.lighter(0.55));
-    addStop(g, 0.35, metal);
-    addStop(g, 0.65, metal.darker(0.35));
-    addStop(g, 1, metal.darker(0.6));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, cx - r, cy - r, cx + r, cy + r,
+               {{0, metal.lighter(0.55)}, {0.35, metal}, {0.65, metal.darker(0.35)}, {1, metal.darker(0.6)}}, true);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     setColor(cr, metal.darker(0.75));
     cairo_set_line_width(cr, 4);
@@ -117,7 +102,7 @@ void sideWings(cairo_t* cr, double cx, double cy, double r, double width, const 
             cairo_curve_to(cr, side * len * 0.45, -len * 0.26, side * len * 0.85, -len * 0.1, side * len, 0);
             cairo_curve_to(cr, side * len * 0.85, len * 0.1, side * len * 0.45, len * 0.26, 0, 0);
             cairo_close_path(cr);
-            linearFill(cr, -len * 0.26, len * 0.26, metal.lighter(0.5), metal.darker(0.45));
+            fillLinear(cr, 0, -len * 0.26, 0, len * 0.26, {{0, metal.lighter(0.5)}, {1, metal.darker(0.45)}}, true);
             setColor(cr, metal.darker(0.75));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
@@ -283,7 +268,7 @@ Picture namePlate(const Params& p) {
         cairo_line_to(cr, x0, h * 0.9);
         cairo_line_to(cr, x1, h * 0.9);
         cairo_close_path(cr);
-        linearFill(cr, h * 0.2, h * 0.9, c.darker(0.2), c.darker(0.55));
+        fillLinear(cr, 0, h * 0.2, 0, h * 0.9, {{0, c.darker(0.2)}, {1, c.darker(0.55)}}, true);
         setColor(cr, c.darker(0.75));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -292,7 +277,7 @@ Picture namePlate(const Params& p) {
         roundedRect(cc, 30, 4, w - 60, h - 10, (h - 10) * 0.35);
     });
     roundedRect(cr, 30, 4, w - 60, h - 10, (h - 10) * 0.35);
-    linearFill(cr, 4, h - 6, c.lighter(0.25), c.darker(0.35));
+    fillLinear(cr, 0, 4, 0, h - 6, {{0, c.lighter(0.25)}, {1, c.darker(0.35)}}, true);
     cairo_pattern_t* g = goldGradient(4, h - 6);
     cairo_set_source(cr, g);
     cairo_set_line_width(cr, 4);
@@ -317,7 +302,7 @@ Picture energyBar(const Params& p) {
     if (p.str("part", "bg") == "fill") {
         const Rgba c = p.color("color", Rgba::hex("#e0283a"));
         roundedRect(cr, 0, 0, w, h, h * 0.45);
-        linearFill(cr, 0, h, c.lighter(0.35), c.darker(0.3));
+        fillLinear(cr, 0, 0, 0, h, {{0, c.lighter(0.35)}, {1, c.darker(0.3)}}, true);
         cairo_new_path(cr);
         roundedRect(cr, 4, 2, w - 8, h * 0.4, h * 0.2);
         setColor(cr, Rgba(1, 1, 1, 0.4));
@@ -334,7 +319,7 @@ Picture energyBar(const Params& p) {
     }
     softShadow(cr, f.w, f.h, 0, 2, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* c) { roundedRect(c, 3, 3, w - 6, h - 6, (h - 6) * 0.45); });
     roundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) * 0.45);
-    linearFill(cr, 3, h - 3, Rgba::hex("#1a0e10"), Rgba::hex("#3a2426"));
+    fillLinear(cr, 0, 3, 0, h - 3, {{0, Rgba::hex("#1a0e10")}, {1, Rgba::hex("#3a2426")}}, true);
     cairo_pattern_t* g = goldGradient(3, h - 3);
     cairo_set_source(cr, g);
     cairo_set_line_width(cr, 5);
@@ -401,14 +386,8 @@ Picture vsLetter(const Params& p) {
     cairo_set_line_width(cr, 14);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, f.h * 0.1, 0, f.h * 0.9);
-    addStop(g, 0, top);
-    addStop(g, 0.5, top.mix(bottom, 0.45));
-    addStop(g, 0.52, bottom.lighter(0.1));
-    addStop(g, 1, bottom.darker(0.35));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, f.h * 0.1, 0, f.h * 0.9,
+               {{0, top}, {0.5, top.mix(bottom, 0.45)}, {0.52, bottom.lighter(0.1)}, {1, bottom.darker(0.35)}}, true);
     setColor(cr, Rgba(1, 1, 1, 0.55));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -449,12 +428,7 @@ Picture speechCloud(const Params& p) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     cloud(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, by, 0, by + bh);
-    addStop(g, 0, paper.lighter(0.4));
-    addStop(g, 1, paper.darker(0.08));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, by, 0, by + bh, {{0, paper.lighter(0.4)}, {1, paper.darker(0.08)}});
     // A little grain, like paper.
     grain(f.s, 0.04, 6, 11);
     return f.done();
@@ -485,7 +459,7 @@ Picture laurel(const Params& p) {
                 cairo_curve_to(cr, len * 0.3, -len * 0.38, len * 0.8, -len * 0.3, len, 0);
                 cairo_curve_to(cr, len * 0.8, len * 0.3, len * 0.3, len * 0.38, 0, 0);
                 cairo_close_path(cr);
-                linearFill(cr, -len * 0.3, len * 0.3, leaf.lighter(0.45), leaf.darker(0.35));
+                fillLinear(cr, 0, -len * 0.3, 0, len * 0.3, {{0, leaf.lighter(0.45)}, {1, leaf.darker(0.35)}}, true);
                 setColor(cr, leaf.darker(0.7));
                 cairo_set_line_width(cr, 1.8);
                 cairo_stroke(cr);
@@ -502,7 +476,7 @@ Picture laurel(const Params& p) {
         cairo_line_to(cr, cx + side * 44, ky + 36);
         cairo_curve_to(cr, cx + side * 34, ky + 14, cx + side * 16, ky + 6, cx, ky + 8);
         cairo_close_path(cr);
-        linearFill(cr, ky - 20, ky + 36, Rgba::hex("#d8384a"), Rgba::hex("#7a1020"));
+        fillLinear(cr, 0, ky - 20, 0, ky + 36, {{0, Rgba::hex("#d8384a")}, {1, Rgba::hex("#7a1020")}}, true);
         setColor(cr, Rgba::hex("#4a0810"));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -534,7 +508,7 @@ Picture colosseumGate(const Params& p) {
     cairo_line_to(cr, w, base);
     cairo_line_to(cr, 0, base);
     cairo_close_path(cr);
-    linearFill(cr, top, base, stone.lighter(0.2), stone.darker(0.3));
+    fillLinear(cr, 0, top, 0, base, {{0, stone.lighter(0.2)}, {1, stone.darker(0.3)}}, true);
     setColor(cr, stone.darker(0.6));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -549,7 +523,7 @@ Picture colosseumGate(const Params& p) {
             cairo_arc(cr, x + aw * 0.35, y0 + aw * 0.5, aw * 0.35, PI, 2 * PI);
             cairo_line_to(cr, x + aw * 0.7, y0 + ah);
             cairo_close_path(cr);
-            linearFill(cr, y0, y0 + ah, Rgba::hex("#3a2418"), Rgba::hex("#6a4028"));
+            fillLinear(cr, 0, y0, 0, y0 + ah, {{0, Rgba::hex("#3a2418")}, {1, Rgba::hex("#6a4028")}}, true);
             cairo_new_path(cr);
         }
     }
@@ -560,7 +534,7 @@ Picture colosseumGate(const Params& p) {
     cairo_arc(cr, w / 2, gy + gw / 2, gw / 2, PI, 2 * PI);
     cairo_line_to(cr, gx + gw, base);
     cairo_close_path(cr);
-    linearFill(cr, gy, base, Rgba::hex("#1a0e08"), Rgba::hex("#3a2010"));
+    fillLinear(cr, 0, gy, 0, base, {{0, Rgba::hex("#1a0e08")}, {1, Rgba::hex("#3a2010")}}, true);
     setColor(cr, Rgba::hex("#e8c048"));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -581,7 +555,7 @@ Picture colosseumGate(const Params& p) {
     }
     // The ground.
     cairo_rectangle(cr, 0, base, w, h - base);
-    linearFill(cr, base, h, Rgba::hex("#b08050"), Rgba::hex("#7a5030"));
+    fillLinear(cr, 0, base, 0, h, {{0, Rgba::hex("#b08050")}, {1, Rgba::hex("#7a5030")}}, true);
     cairo_new_path(cr);
     cairo_restore(cr);
     // Gold rim.

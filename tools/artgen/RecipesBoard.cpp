@@ -98,12 +98,7 @@ void drawEmblem(cairo_t* cr, const std::string& kind, double cx, double cy, doub
     setColor(cr, edge.withAlpha(0.55));
     cairo_fill(cr);
     emblemPath(cr, kind, cx, cy, s);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - s / 2, 0, cy + s / 2);
-    addStop(g, 0, fill.lighter(0.4));
-    addStop(g, 1, fill);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, cy - s / 2, 0, cy + s / 2, {{0, fill.lighter(0.4)}, {1, fill}}, true);
     setColor(cr, edge);
     cairo_set_line_width(cr, std::max(1.0, s * 0.05));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -285,13 +280,9 @@ Picture cell(const Params& p) {
     } else if (state == "covered") {
         // A frosted slab lies on the cell.
         hexagon(cr, cx, cy, R * 0.86, pointy);
-        cairo_pattern_t* ice = cairo_pattern_create_linear(cx - R, cy - R, cx + R, cy + R);
-        addStop(ice, 0, Rgba::hex("#e8f6ff").withAlpha(0.92));
-        addStop(ice, 0.5, Rgba::hex("#a8cfe8").withAlpha(0.85));
-        addStop(ice, 1, Rgba::hex("#6d9ec4").withAlpha(0.9));
-        cairo_set_source(cr, ice);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(ice);
+        fillLinear(cr, cx - R, cy - R, cx + R, cy + R,
+                   {{0, Rgba::hex("#e8f6ff").withAlpha(0.92)}, {0.5, Rgba::hex("#a8cfe8").withAlpha(0.85)},
+                    {1, Rgba::hex("#6d9ec4").withAlpha(0.9)}}, true);
         setColor(cr, Rgba::hex("#ffffff").withAlpha(0.8));
         cairo_set_line_width(cr, s * 0.02);
         cairo_stroke(cr);

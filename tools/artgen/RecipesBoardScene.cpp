@@ -12,16 +12,6 @@ namespace artgen {
 
 namespace {
 
-void fillLinear(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    addStop(g, 0, top);
-    addStop(g, 1, bottom);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_new_path(cr);
-}
-
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r);
     addStop(g, 0, inner);
@@ -60,7 +50,7 @@ void caveArch(cairo_t* cr, int w, int h, unsigned seed) {
         cairo_line_to(cr, x, arch);
     }
     cairo_close_path(cr);
-    fillLinear(cr, 0, h * 0.6, rock.darker(0.4), rock);
+    fillLinear(cr, 0, 0, 0, h * 0.6, {{0, rock.darker(0.4)}, {1, rock}});
     Rng rng(seed + 3);
     for (int i = 0; i < 34; ++i) {
         double x = rng.range(0.05, 0.95) * w, t = x / w;
@@ -71,7 +61,7 @@ void caveArch(cairo_t* cr, int w, int h, unsigned seed) {
         cairo_line_to(cr, x + rng.range(-4, 4), root + len);
         cairo_line_to(cr, x + half, root);
         cairo_close_path(cr);
-        fillLinear(cr, root, root + len, rock, edge.darker(0.2));
+        fillLinear(cr, 0, root, 0, root + len, {{0, rock}, {1, edge.darker(0.2)}});
     }
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? w * 0.12 : w * 0.88, y = h * 0.52;
@@ -93,13 +83,13 @@ void floatingIslands(cairo_t* cr, int w, int h, unsigned seed) {
         cairo_curve_to(cr, cx - r * 0.8, cy + r * 0.6, cx - r * 0.2, cy + r * 1.1, cx + r * 0.05, cy + r * 1.4);
         cairo_curve_to(cr, cx + r * 0.3, cy + r * 1.0, cx + r * 0.85, cy + r * 0.5, cx + r, cy);
         cairo_close_path(cr);
-        fillLinear(cr, cy, cy + r * 1.4, Rgba::hex("#9a7a5a"), Rgba::hex("#4a3424"));
+        fillLinear(cr, 0, cy, 0, cy + r * 1.4, {{0, Rgba::hex("#9a7a5a")}, {1, Rgba::hex("#4a3424")}});
         // Grass top.
         cairo_save(cr);
         cairo_scale(cr, 1, 0.28);
         cairo_arc(cr, cx, cy / 0.28, r * 1.04, 0, 2 * M_PI);
         cairo_restore(cr);
-        fillLinear(cr, cy - r * 0.3, cy + r * 0.3, Rgba::hex("#8ae060"), Rgba::hex("#3a9a38"));
+        fillLinear(cr, 0, cy - r * 0.3, 0, cy + r * 0.3, {{0, Rgba::hex("#8ae060")}, {1, Rgba::hex("#3a9a38")}});
         for (int t = 0; t < 3; ++t) {
             double tx = cx + rng.range(-0.6, 0.6) * r, ty = cy - r * 0.05, s = r * rng.range(0.25, 0.4);
             cairo_rectangle(cr, tx - s * 0.06, ty - s * 0.5, s * 0.12, s * 0.5);
@@ -111,7 +101,7 @@ void floatingIslands(cairo_t* cr, int w, int h, unsigned seed) {
         // A thin waterfall from the biggest isles.
         if (r > 100) {
             cairo_rectangle(cr, cx + r * 0.4, cy + r * 0.1, 6, h * 0.35);
-            fillLinear(cr, cy, cy + h * 0.35, Rgba(1, 1, 1, 0.8), Rgba(1, 1, 1, 0));
+            fillLinear(cr, 0, cy, 0, cy + h * 0.35, {{0, Rgba(1, 1, 1, 0.8)}, {1, Rgba(1, 1, 1, 0)}});
         }
     }
 }
@@ -120,10 +110,11 @@ void waterfallCliffs(cairo_t* cr, int w, int h, unsigned seed) {
     for (int side = 0; side < 2; ++side) {
         double x0 = side == 0 ? -40 : w * 0.78, x1 = side == 0 ? w * 0.24 : w + 40;
         rockPath(cr, x0, x1, h, h * 0.18, seed + side);
-        fillLinear(cr, h * 0.18, h, Rgba::hex("#7a8a6a"), Rgba::hex("#2a3a2a"));
+        fillLinear(cr, 0, h * 0.18, 0, h, {{0, Rgba::hex("#7a8a6a")}, {1, Rgba::hex("#2a3a2a")}});
         double fx = side == 0 ? w * 0.17 : w * 0.83, fw = 70;
         cairo_rectangle(cr, fx - fw / 2, h * 0.24, fw, h * 0.7);
-        fillLinear(cr, h * 0.24, h * 0.94, Rgba::hex("#e8faff").withAlpha(0.9), Rgba::hex("#a0d8f0").withAlpha(0.7));
+        fillLinear(cr, 0, h * 0.24, 0, h * 0.94,
+                   {{0, Rgba::hex("#e8faff").withAlpha(0.9)}, {1, Rgba::hex("#a0d8f0").withAlpha(0.7)}});
         Rng rng(seed + 30 + side);
         for (int i = 0; i < 18; ++i) {
             double sx = fx + rng.range(-fw / 2, fw / 2);
@@ -140,9 +131,9 @@ void waterfallCliffs(cairo_t* cr, int w, int h, unsigned seed) {
 
 void seaRocks(cairo_t* cr, int w, int h, unsigned seed) {
     rockPath(cr, w * 0.02, w * 0.2, h * 0.9, h * 0.66, seed);
-    fillLinear(cr, h * 0.66, h * 0.9, Rgba::hex("#6a7a8a"), Rgba::hex("#2a3a4a"));
+    fillLinear(cr, 0, h * 0.66, 0, h * 0.9, {{0, Rgba::hex("#6a7a8a")}, {1, Rgba::hex("#2a3a4a")}});
     rockPath(cr, w * 0.84, w * 0.99, h * 0.9, h * 0.7, seed + 4);
-    fillLinear(cr, h * 0.7, h * 0.9, Rgba::hex("#6a7a8a"), Rgba::hex("#2a3a4a"));
+    fillLinear(cr, 0, h * 0.7, 0, h * 0.9, {{0, Rgba::hex("#6a7a8a")}, {1, Rgba::hex("#2a3a4a")}});
     // A lighthouse on the right rock.
     double lx = w * 0.915, base = h * 0.72;
     cairo_move_to(cr, lx - 22, base);
@@ -150,7 +141,7 @@ void seaRocks(cairo_t* cr, int w, int h, unsigned seed) {
     cairo_line_to(cr, lx + 14, base - 170);
     cairo_line_to(cr, lx + 22, base);
     cairo_close_path(cr);
-    fillLinear(cr, base - 170, base, Rgba::hex("#f4f0e8"), Rgba::hex("#b0a898"));
+    fillLinear(cr, 0, base - 170, 0, base, {{0, Rgba::hex("#f4f0e8")}, {1, Rgba::hex("#b0a898")}});
     for (int i = 0; i < 3; ++i) {
         cairo_rectangle(cr, lx - 20 + i * 1.5, base - 40 - i * 50, 40 - i * 3, 14);
         setColor(cr, Rgba::hex("#c03030"));
@@ -168,7 +159,7 @@ void volcanoes(cairo_t* cr, int w, int h, unsigned) {
         cairo_line_to(cr, cx + mouth, top);
         cairo_line_to(cr, cx + half, base);
         cairo_close_path(cr);
-        fillLinear(cr, top, base, Rgba::hex("#4a1e1a"), Rgba::hex("#1a0a0a"));
+        fillLinear(cr, 0, top, 0, base, {{0, Rgba::hex("#4a1e1a")}, {1, Rgba::hex("#1a0a0a")}});
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, cx + k * 12, top);
             cairo_curve_to(cr, cx + k * 40, top + 120, cx + k * 70, top + 220, cx + k * (100 + 30 * side), base - 40);
@@ -189,9 +180,9 @@ void dragonTomb(cairo_t* cr, int w, int h, unsigned seed) {
             double x = side == 0 ? w * (0.03 + i * 0.07) : w * (0.97 - i * 0.07);
             double top = h * (0.32 + 0.08 * i + rng.range(-0.02, 0.02)), base = h * 0.9, pw = 46 - i * 6;
             cairo_rectangle(cr, x - pw / 2, top, pw, base - top);
-            fillLinear(cr, top, base, stone.lighter(0.15), stone.darker(0.55));
+            fillLinear(cr, 0, top, 0, base, {{0, stone.lighter(0.15)}, {1, stone.darker(0.55)}});
             cairo_rectangle(cr, x - pw / 2 - 10, top - 16, pw + 20, 18);
-            fillLinear(cr, top - 16, top + 2, stone.lighter(0.25), stone.darker(0.2));
+            fillLinear(cr, 0, top - 16, 0, top + 2, {{0, stone.lighter(0.25)}, {1, stone.darker(0.2)}});
         }
     }
     // A great dragon skull half buried in the middle distance.
@@ -203,7 +194,7 @@ void dragonTomb(cairo_t* cr, int w, int h, unsigned seed) {
     cairo_curve_to(cr, 120, -60, 200, -30, 210, 20);
     cairo_line_to(cr, 120, 40);
     cairo_close_path(cr);
-    fillLinear(cr, -110, 40, Rgba::hex("#e8e0cc"), Rgba::hex("#8a8270"));
+    fillLinear(cr, 0, -110, 0, 40, {{0, Rgba::hex("#e8e0cc")}, {1, Rgba::hex("#8a8270")}});
     cairo_arc(cr, -40, -40, 24, 0, 2 * M_PI);
     setColor(cr, Rgba::hex("#2a2030"));
     cairo_fill(cr);
@@ -211,7 +202,7 @@ void dragonTomb(cairo_t* cr, int w, int h, unsigned seed) {
     cairo_curve_to(cr, -200, -160, -260, -150, -300, -120);
     cairo_curve_to(cr, -240, -120, -190, -90, -150, -50);
     cairo_close_path(cr);
-    fillLinear(cr, -160, -50, Rgba::hex("#f0e8d4"), Rgba::hex("#9a9280"));
+    fillLinear(cr, 0, -160, 0, -50, {{0, Rgba::hex("#f0e8d4")}, {1, Rgba::hex("#9a9280")}});
     cairo_restore(cr);
 }
 
@@ -226,12 +217,12 @@ void pyramids(cairo_t* cr, int w, int h, unsigned) {
         cairo_line_to(cr, cx, base - p.height);
         cairo_line_to(cr, cx, base);
         cairo_close_path(cr);
-        fillLinear(cr, base - p.height, base, Rgba::hex("#f6d08a"), Rgba::hex("#c8904a"));
+        fillLinear(cr, 0, base - p.height, 0, base, {{0, Rgba::hex("#f6d08a")}, {1, Rgba::hex("#c8904a")}});
         cairo_move_to(cr, cx, base - p.height);
         cairo_line_to(cr, cx + p.half, base);
         cairo_line_to(cr, cx, base);
         cairo_close_path(cr);
-        fillLinear(cr, base - p.height, base, Rgba::hex("#b07838"), Rgba::hex("#7a4a20"));
+        fillLinear(cr, 0, base - p.height, 0, base, {{0, Rgba::hex("#b07838")}, {1, Rgba::hex("#7a4a20")}});
     }
 }
 
@@ -242,7 +233,7 @@ void deadRoad(cairo_t* cr, int w, int h, unsigned seed) {
     cairo_line_to(cr, w * 0.535, h * 0.62);
     cairo_curve_to(cr, w * 0.64, h * 0.72, w * 0.56, h * 0.82, w * 0.62, h);
     cairo_close_path(cr);
-    fillLinear(cr, h * 0.62, h, Rgba::hex("#5a5048").withAlpha(0.8), Rgba::hex("#8a7a68"));
+    fillLinear(cr, 0, h * 0.62, 0, h, {{0, Rgba::hex("#5a5048").withAlpha(0.8)}, {1, Rgba::hex("#8a7a68")}});
     Rng rng(seed + 5);
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? w * 0.08 : w * 0.92, base = h * 0.9, size = 320;
@@ -269,7 +260,7 @@ void deadRoad(cairo_t* cr, int w, int h, unsigned seed) {
             cairo_arc(cr, 0, -50, 22, M_PI, 2 * M_PI);
             cairo_line_to(cr, 22, 0);
             cairo_close_path(cr);
-            fillLinear(cr, -72, 0, Rgba::hex("#8a8a90"), Rgba::hex("#3a3a40"));
+            fillLinear(cr, 0, -72, 0, 0, {{0, Rgba::hex("#8a8a90")}, {1, Rgba::hex("#3a3a40")}});
             cairo_restore(cr);
         }
     }
@@ -283,7 +274,7 @@ void darkCastle(cairo_t* cr, int w, int h, unsigned) {
     cairo_line_to(cr, cx + w * 0.06, h * 0.24);
     cairo_line_to(cr, cx + w * 0.44, h * 0.8);
     cairo_close_path(cr);
-    fillLinear(cr, h * 0.2, h * 0.8, Rgba::hex("#2a1a34"), Rgba::hex("#0a0610"));
+    fillLinear(cr, 0, h * 0.2, 0, h * 0.8, {{0, Rgba::hex("#2a1a34")}, {1, Rgba::hex("#0a0610")}});
     const double towers[][3] = {{-70, 150, 34}, {-20, 210, 42}, {40, 170, 36}, {85, 120, 28}};
     for (const auto& t : towers) {
         double x = cx + t[0], top = h * 0.22 - t[1], tw = t[2];
@@ -371,16 +362,10 @@ Picture dragonHead(const Params& p) {
         cairo_curve_to(cr, bx - w * 0.1, by - h * 0.14, bx - w * 0.22, by - h * 0.16, bx - w * 0.3, by - h * 0.12 + k * 8);
         cairo_curve_to(cr, bx - w * 0.18, by - h * 0.06, bx - w * 0.08, by - h * 0.02, bx + w * 0.05, by + h * 0.02);
         cairo_close_path(cr);
-        fillLinear(cr, by - h * 0.16, by, Rgba::hex("#fff4d8"), Rgba::hex("#a08860"));
+        fillLinear(cr, 0, by - h * 0.16, 0, by, {{0, Rgba::hex("#fff4d8")}, {1, Rgba::hex("#a08860")}});
     }
     headPath(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.15, 0, h * 0.95);
-    addStop(g, 0, body.lighter(0.35));
-    addStop(g, 0.5, body);
-    addStop(g, 1, body.darker(0.5));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, h * 0.15, 0, h * 0.95, {{0, body.lighter(0.35)}, {0.5, body}, {1, body.darker(0.5)}}, true);
     setColor(cr, body.darker(0.6));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -400,7 +385,7 @@ Picture dragonHead(const Params& p) {
         cairo_line_to(cr, x - 4, y - 26);
         cairo_line_to(cr, x + 10, y + 4);
         cairo_close_path(cr);
-        fillLinear(cr, y - 26, y + 6, Rgba::hex("#ffd060"), Rgba::hex("#a0601a"));
+        fillLinear(cr, 0, y - 26, 0, y + 6, {{0, Rgba::hex("#ffd060")}, {1, Rgba::hex("#a0601a")}});
     }
     // Teeth.
     for (int i = 0; i < 6; ++i) {
@@ -614,7 +599,8 @@ void medallion(cairo_t* cr, double cx, double cy, double r, Rgba body, const std
         cairo_scale(cr, 1, 0.6);
         cairo_arc(cr, cx, (cy - r * 0.42) / 0.6, r * 0.62, 0, 2 * M_PI);
         cairo_restore(cr);
-        fillLinear(cr, cy - r, cy - r * 0.1, Rgba(1, 1, 1, state == "down" ? 0.15 : 0.38), Rgba(1, 1, 1, 0.02));
+        fillLinear(cr, 0, cy - r, 0, cy - r * 0.1,
+                   {{0, Rgba(1, 1, 1, state == "down" ? 0.15 : 0.38)}, {1, Rgba(1, 1, 1, 0.02)}});
     }
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_pattern_t* gold = goldGradient(cy - r, cy + r, state == "disabled" ? 0.35 : 0);
@@ -750,14 +736,14 @@ Picture mermaid(const Params& p) {
     const double w = f.w, h = f.h;
     cairo_t* cr = f.cr;
     rockPath(cr, 0, w, h, h * 0.62, 3);
-    fillLinear(cr, h * 0.62, h, Rgba::hex("#7a8898"), Rgba::hex("#2a3440"));
+    fillLinear(cr, 0, h * 0.62, 0, h, {{0, Rgba::hex("#7a8898")}, {1, Rgba::hex("#2a3440")}});
     // Tail.
     cairo_move_to(cr, w * 0.45, h * 0.55);
     cairo_curve_to(cr, w * 0.3, h * 0.72, w * 0.45, h * 0.82, w * 0.75, h * 0.78);
     cairo_curve_to(cr, w * 0.85, h * 0.76, w * 0.9, h * 0.66, w * 0.86, h * 0.6);
     cairo_curve_to(cr, w * 0.8, h * 0.7, w * 0.62, h * 0.7, w * 0.6, h * 0.55);
     cairo_close_path(cr);
-    fillLinear(cr, h * 0.55, h * 0.8, Rgba::hex("#3ad0b0"), Rgba::hex("#14707a"));
+    fillLinear(cr, 0, h * 0.55, 0, h * 0.8, {{0, Rgba::hex("#3ad0b0")}, {1, Rgba::hex("#14707a")}});
     cairo_move_to(cr, w * 0.86, h * 0.6);
     cairo_line_to(cr, w * 0.98, h * 0.5);
     cairo_line_to(cr, w * 0.92, h * 0.64);
@@ -770,7 +756,7 @@ Picture mermaid(const Params& p) {
     cairo_curve_to(cr, w * 0.38, h * 0.42, w * 0.44, h * 0.3, w * 0.52, h * 0.28);
     cairo_curve_to(cr, w * 0.6, h * 0.3, w * 0.64, h * 0.42, w * 0.6, h * 0.56);
     cairo_close_path(cr);
-    fillLinear(cr, h * 0.28, h * 0.56, Rgba::hex("#f8d0b0"), Rgba::hex("#d8a080"));
+    fillLinear(cr, 0, h * 0.28, 0, h * 0.56, {{0, Rgba::hex("#f8d0b0")}, {1, Rgba::hex("#d8a080")}});
     cairo_move_to(cr, w * 0.44, h * 0.36);
     cairo_curve_to(cr, w * 0.36, h * 0.28, w * 0.34, h * 0.18, w * 0.38, h * 0.12);
     setColor(cr, Rgba::hex("#e8b898"));
@@ -792,7 +778,7 @@ Picture mermaid(const Params& p) {
     cairo_curve_to(cr, w * 0.64, h * 0.48, w * 0.6, h * 0.36, w * 0.58, h * 0.28);
     cairo_curve_to(cr, w * 0.54, h * 0.2, w * 0.48, h * 0.22, w * 0.46, h * 0.18);
     cairo_close_path(cr);
-    fillLinear(cr, h * 0.1, h * 0.5, Rgba::hex("#ff8a4a"), Rgba::hex("#c0401a"));
+    fillLinear(cr, 0, h * 0.1, 0, h * 0.5, {{0, Rgba::hex("#ff8a4a")}, {1, Rgba::hex("#c0401a")}});
     return f.done();
 }
 
@@ -811,7 +797,7 @@ Picture shoreline(const Params& p) {
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
         Rgba c = Rgba::hex("#3a9ad8").mix(Rgba::hex("#145a9a"), layer / 2.0);
-        fillLinear(cr, base, h, c.lighter(0.2).withAlpha(0.85), c.darker(0.2));
+        fillLinear(cr, 0, base, 0, h, {{0, c.lighter(0.2).withAlpha(0.85)}, {1, c.darker(0.2)}});
         cairo_move_to(cr, 0, base);
         for (int x = 0; x <= w; x += 6) {
             double y = base + h * 0.08 * std::sin(x / (70.0 + layer * 20) + layer) + h * 0.05 * fbm(x / 120.0, layer, 3, 9);

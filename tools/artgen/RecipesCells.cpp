@@ -83,12 +83,7 @@ void engrave(cairo_t* cr, const std::string& kind, double cx, double cy, double 
     setColor(cr, edge.darker(0.3).withAlpha(0.6));
     cairo_fill(cr);
     emblemPath(cr, kind, cx, cy, size);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - size / 2, 0, cy + size / 2);
-    addStop(g, 0, face.lighter(0.35));
-    addStop(g, 1, face);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, cy - size / 2, 0, cy + size / 2, {{0, face.lighter(0.35)}, {1, face}}, true);
     setColor(cr, edge);
     cairo_set_line_width(cr, std::max(1.2, size * 0.07));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -379,24 +374,14 @@ void chestIcon(cairo_t* cr, int w, int h) {
     softShadow(cr, w, h, 0, h * 0.04, 2, Rgba(0, 0, 0, 0.6), [&](cairo_t* c) { roundedRect(c, x, y, cw, ch, w * 0.08); });
     // Body.
     roundedRect(cr, x, y + lid, cw, ch - lid, w * 0.05);
-    cairo_pattern_t* wood = cairo_pattern_create_linear(0, y + lid, 0, y + ch);
-    addStop(wood, 0, Rgba::hex("#a5652c"));
-    addStop(wood, 1, Rgba::hex("#5c3012"));
-    cairo_set_source(cr, wood);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wood);
+    fillLinear(cr, 0, y + lid, 0, y + ch, {{0, Rgba::hex("#a5652c")}, {1, Rgba::hex("#5c3012")}}, true);
     outline(cr, w * 0.035);
     // Lid, rounded on top.
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x, y + lid);
     cairo_curve_to(cr, x, y - lid * 0.15, x + cw, y - lid * 0.15, x + cw, y + lid);
     cairo_close_path(cr);
-    cairo_pattern_t* top = cairo_pattern_create_linear(0, y, 0, y + lid);
-    addStop(top, 0, Rgba::hex("#c98a44"));
-    addStop(top, 1, Rgba::hex("#7a4418"));
-    cairo_set_source(cr, top);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(top);
+    fillLinear(cr, 0, y, 0, y + lid, {{0, Rgba::hex("#c98a44")}, {1, Rgba::hex("#7a4418")}}, true);
     outline(cr, w * 0.035);
     // Gold bands and lock.
     cairo_pattern_t* gg = goldGradient(y, y + ch);
@@ -520,13 +505,7 @@ void arrowIcon(cairo_t* cr, int w, int h, bool up, const Rgba& col) {
     };
     softShadow(cr, w, h, 0, h * 0.04, 2, Rgba(0, 0, 0, 0.65), arrow);
     arrow(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-    addStop(g, 0, col.lighter(0.55));
-    addStop(g, 0.5, col);
-    addStop(g, 1, col.darker(0.45));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 0, w, h, {{0, col.lighter(0.55)}, {0.5, col}, {1, col.darker(0.45)}}, true);
     outline(cr, w * 0.06);
     // Light edge on the left flank.
     cairo_move_to(cr, w * 0.36, up ? h * 0.86 : h * 0.14);

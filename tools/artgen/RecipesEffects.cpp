@@ -80,14 +80,8 @@ Picture fxslash(const Params& p) {
         cairo_close_path(k);
     };
     auto along = [&](cairo_t* k, const Rgba& col, double a0, double a1, double a2) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
-        addStop(g, 0, col.withAlpha(0));
-        addStop(g, 0.25, col.withAlpha(a0));
-        addStop(g, 0.7, col.withAlpha(a1));
-        addStop(g, 1, col.withAlpha(a2));
-        cairo_set_source(k, g);
-        cairo_fill(k);
-        cairo_pattern_destroy(g);
+        fillLinear(k, 0, 0, w, 0,
+                   {{0, col.withAlpha(0)}, {0.25, col.withAlpha(a0)}, {0.7, col.withAlpha(a1)}, {1, col.withAlpha(a2)}});
     };
     blurredGlow(cr, w, h, std::max(2, h / 10), 0.9, [&](cairo_t* k) {
         crescent(k, 1.2, 0);
@@ -254,23 +248,13 @@ Picture fxbeam(const Params& p) {
     blurredGlow(cr, win.w, win.h, 10, 0.9, [&](cairo_t* k) {
         win.apply(k);
         cairo_rectangle(k, cx - half * 1.8, ground, half * 3.6, vh - ground);
-        cairo_pattern_t* g = cairo_pattern_create_linear(cx - half * 1.8, 0, cx + half * 1.8, 0);
-        addStop(g, 0, c.withAlpha(0));
-        addStop(g, 0.5, c.withAlpha(0.75 * strength));
-        addStop(g, 1, c.withAlpha(0));
-        cairo_set_source(k, g);
-        cairo_fill(k);
-        cairo_pattern_destroy(g);
+        fillLinear(k, cx - half * 1.8, 0, cx + half * 1.8, 0,
+                   {{0, c.withAlpha(0)}, {0.5, c.withAlpha(0.75 * strength)}, {1, c.withAlpha(0)}});
     });
     // The bright core, fading towards the top.
     cairo_rectangle(cr, cx - half * 0.45, ground, half * 0.9, vh - ground);
-    cairo_pattern_t* core = cairo_pattern_create_linear(0, ground, 0, vh);
-    addStop(core, 0, Rgba(1, 1, 1, strength));
-    addStop(core, 0.8, Rgba(1, 1, 1, 0.8 * strength));
-    addStop(core, 1, Rgba(1, 1, 1, 0));
-    cairo_set_source(cr, core);
-    cairo_fill(cr);
-    cairo_pattern_destroy(core);
+    fillLinear(cr, 0, ground, 0, vh,
+               {{0, Rgba(1, 1, 1, strength)}, {0.8, Rgba(1, 1, 1, 0.8 * strength)}, {1, Rgba(1, 1, 1, 0)}});
     // Lightning around the column, new for each frame: a soft glow under a bright core.
     Rng rng(static_cast<unsigned>(p.integer("seed", 5) + frame * 17));
     std::vector<std::vector<std::pair<double, double>>> bolts;
@@ -344,12 +328,7 @@ Picture fxberserk(const Params& p) {
         cairo_curve_to(cr, x0, y0 + len * 0.3, x1 - 4, y1 - len * 0.2, x1, y1);
         cairo_curve_to(cr, x1 + 4, y1 - len * 0.3, x0 + len * 0.1, y0 + len * 0.2, x0 + 6 * std::sin(a), y0 - 6 * std::cos(a));
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-        addStop(g, 0, Rgba(1, 0.9, 0.4, 0.95));
-        addStop(g, 1, c.withAlpha(0));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, x0, y0, x1, y1, {{0, Rgba(1, 0.9, 0.4, 0.95)}, {1, c.withAlpha(0)}});
     }
     // The rune ring.
     for (int ring = 0; ring < 2; ++ring) {
@@ -422,13 +401,9 @@ Picture fxshards(const Params& p) {
         return std::pair<double, double>(px + r * std::cos(a), py + r * std::sin(a));
     };
     auto glass = [&](double x0, double y0, double x1, double y1, double alpha) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-        addStop(g, 0, Rgba(1, 1, 1, alpha));
-        addStop(g, 0.55, Rgba(0.86, 0.86, 0.86, alpha * 0.92));
-        addStop(g, 1, Rgba(0.7, 0.7, 0.7, alpha * 0.9));
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, x0, y0, x1, y1,
+                   {{0, Rgba(1, 1, 1, alpha)}, {0.55, Rgba(0.86, 0.86, 0.86, alpha * 0.92)},
+                    {1, Rgba(0.7, 0.7, 0.7, alpha * 0.9)}}, true);
         setColor(cr, Rgba(1, 1, 1, alpha * 0.95));
         cairo_set_line_width(cr, 1.6);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -589,14 +564,8 @@ Picture fxtitle(const Params& p) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y + ext.y_bearing, 0, y + ext.y_bearing + ext.height);
-    addStop(g, 0, top);
-    addStop(g, 0.5, top.mix(bottom, 0.45));
-    addStop(g, 0.52, bottom.lighter(0.1));
-    addStop(g, 1, bottom.darker(0.15));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, y + ext.y_bearing, 0, y + ext.y_bearing + ext.height,
+               {{0, top}, {0.5, top.mix(bottom, 0.45)}, {0.52, bottom.lighter(0.1)}, {1, bottom.darker(0.15)}});
     // A thin light edge on the upper strokes.
     cairo_save(cr);
     cairo_translate(cr, 0, -size * 0.02);
@@ -674,13 +643,7 @@ Picture goalpanel(const Params& p) {
     const double r = h * 0.32, m = 6;
     softShadow(cr, w, h, 0, 4, 5, Rgba(0, 0, 0, 0.55), [&](cairo_t* c) { roundedRect(c, m, m, w - 2 * m, h - 2 * m, r); });
     roundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, m, 0, h - m);
-    addStop(g, 0, Rgba::hex("#6a4528"));
-    addStop(g, 0.5, Rgba::hex("#4a2e1a"));
-    addStop(g, 1, Rgba::hex("#34200f"));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, m, 0, h - m, {{0, Rgba::hex("#6a4528")}, {0.5, Rgba::hex("#4a2e1a")}, {1, Rgba::hex("#34200f")}});
     cairo_destroy(cr);
     grain(s, 0.1, 18, static_cast<unsigned>(p.integer("seed", 4)));
     cr = cairo_create(s);

@@ -74,12 +74,7 @@ Picture particle(const Params& p) {
         cairo_line_to(cr, cx + r * 0.1, cy + r);
         cairo_line_to(cr, cx - r * 0.4, cy + r * 0.2);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-        addStop(g, 0, c);
-        addStop(g, 1, c.withAlpha(0.6).darker(0.15));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, cx - r, cy - r, cx + r, cy + r, {{0, c}, {1, c.withAlpha(0.6).darker(0.15)}});
         cairo_move_to(cr, cx, cy - r);
         cairo_line_to(cr, cx - r * 0.05, cy + r * 0.3);
         setColor(cr, Rgba(1, 1, 1, 0.9));

@@ -882,12 +882,7 @@ Picture bossshield(const Params& p) {
             cairo_translate(cr, c, h * 0.5);
             cairo_rotate(cr, s * 0.7);
             cairo_rectangle(cr, -w * 0.035, -h * 0.3, w * 0.07, h * 0.42);
-            cairo_pattern_t* blade = cairo_pattern_create_linear(-w * 0.035, 0, w * 0.035, 0);
-            addStop(blade, 0, Rgba::hex("#f4f6fa"));
-            addStop(blade, 1, Rgba::hex("#8a94a8"));
-            cairo_set_source(cr, blade);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(blade);
+            fillLinear(cr, -w * 0.035, 0, w * 0.035, 0, {{0, Rgba::hex("#f4f6fa")}, {1, Rgba::hex("#8a94a8")}}, true);
             setColor(cr, Rgba(0.15, 0.15, 0.2, 0.9));
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
@@ -1022,13 +1017,8 @@ Picture levelwindow(const Params& p) {
     }
     softShadow(cr, w, h, 0, 5, 6, Rgba(0.1, 0.02, 0, 0.6), [&](cairo_t* c) { roundedRect(c, rx, ry, rw, rh, 12); });
     roundedRect(cr, rx, ry, rw, rh, 12);
-    cairo_pattern_t* band = cairo_pattern_create_linear(0, ry, 0, ry + rh);
-    addStop(band, 0, Rgba::hex("#b8343a"));
-    addStop(band, 0.5, Rgba::hex("#8a1c24"));
-    addStop(band, 1, Rgba::hex("#5e1016"));
-    cairo_set_source(cr, band);
-    cairo_fill(cr);
-    cairo_pattern_destroy(band);
+    fillLinear(cr, 0, ry, 0, ry + rh,
+               {{0, Rgba::hex("#b8343a")}, {0.5, Rgba::hex("#8a1c24")}, {1, Rgba::hex("#5e1016")}});
     goldFrame(cr, rx, ry, rw, rh, 12, 5, 0, MAP_GOLD_EDGE);
     return f.done();
 }
@@ -1059,12 +1049,7 @@ Picture topbar(const Params& p) {
     // The title plate in the middle.
     const double pw = 640, ph = bodyH - 14, px = (w - pw) / 2, py = 4;
     roundedRect(cr, px, py, pw, ph, 18);
-    cairo_pattern_t* pg = cairo_pattern_create_linear(0, py, 0, py + ph);
-    addStop(pg, 0, Rgba::hex("#8a1c24"));
-    addStop(pg, 1, Rgba::hex("#4a0e12"));
-    cairo_set_source(cr, pg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pg);
+    fillLinear(cr, 0, py, 0, py + ph, {{0, Rgba::hex("#8a1c24")}, {1, Rgba::hex("#4a0e12")}});
     goldFrame(cr, px, py, pw, ph, 18, 5, 0, MAP_GOLD_EDGE);
     roundGem(cr, px - 4, py + ph / 2, 10, Rgba::hex("#2a8ad0"));
     roundGem(cr, px + pw + 4, py + ph / 2, 10, Rgba::hex("#2a8ad0"));
@@ -1221,13 +1206,8 @@ Picture cardpage(const Params& p) {
     }
     softShadow(cr, w, h, 0, 8, 10, Rgba(0.1, 0.05, 0, 0.6), [&](cairo_t* c) { roundedRect(c, bx, by, bw, bh, 16); });
     roundedRect(cr, bx, by, bw, bh, 16);
-    cairo_pattern_t* band = cairo_pattern_create_linear(0, by, 0, by + bh);
-    addStop(band, 0, Rgba::hex("#3a3a80"));
-    addStop(band, 0.5, Rgba::hex("#24245a"));
-    addStop(band, 1, Rgba::hex("#141436"));
-    cairo_set_source(cr, band);
-    cairo_fill(cr);
-    cairo_pattern_destroy(band);
+    fillLinear(cr, 0, by, 0, by + bh,
+               {{0, Rgba::hex("#3a3a80")}, {0.5, Rgba::hex("#24245a")}, {1, Rgba::hex("#141436")}});
     {
         Rng rng(36);
         cairo_save(cr);

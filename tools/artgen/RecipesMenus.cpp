@@ -195,36 +195,19 @@ void mountains(cairo_t* cr, int w, double base, double height, double scale, uns
     for (int x = 0; x <= w; x += 4) cairo_line_to(cr, x, base - height * ridge(x, scale, seed, sharp));
     cairo_line_to(cr, w, base + 400);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - height, 0, base + 60);
-    addStop(g, 0, top);
-    addStop(g, 1, bottom);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, base - height, 0, base + 60, {{0, top}, {1, bottom}});
 }
 
 void tower(cairo_t* cr, double x, double base, double w, double h, double roof, const Rgba& wall, const Rgba& roofC,
            bool flag, Rng& rng) {
     cairo_rectangle(cr, x - w / 2, base - h, w, h);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-    addStop(g, 0, wall.lighter(0.12));
-    addStop(g, 0.6, wall);
-    addStop(g, 1, wall.darker(0.35));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, x - w / 2, 0, x + w / 2, 0, {{0, wall.lighter(0.12)}, {0.6, wall}, {1, wall.darker(0.35)}});
     // Roof: a cone over a little overhang.
     cairo_move_to(cr, x - w * 0.62, base - h);
     cairo_line_to(cr, x, base - h - roof);
     cairo_line_to(cr, x + w * 0.62, base - h);
     cairo_close_path(cr);
-    cairo_pattern_t* r = cairo_pattern_create_linear(x - w * 0.62, 0, x + w * 0.62, 0);
-    addStop(r, 0, roofC.lighter(0.2));
-    addStop(r, 0.55, roofC);
-    addStop(r, 1, roofC.darker(0.4));
-    cairo_set_source(cr, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(r);
+    fillLinear(cr, x - w * 0.62, 0, x + w * 0.62, 0, {{0, roofC.lighter(0.2)}, {0.55, roofC}, {1, roofC.darker(0.4)}});
     if (flag) {
         double fx = x, fy = base - h - roof;
         cairo_move_to(cr, fx, fy);
@@ -259,12 +242,7 @@ void castle(cairo_t* cr, double cx, double base, double s, unsigned seed) {
     // Curtain wall with battlements.
     double ww = 300 * s, wh = 70 * s;
     cairo_rectangle(cr, cx - ww / 2, base - wh, ww, wh);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - wh, 0, base);
-    addStop(g, 0, wall);
-    addStop(g, 1, wall.darker(0.3));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, base - wh, 0, base, {{0, wall}, {1, wall.darker(0.3)}});
     for (double x = cx - ww / 2; x < cx + ww / 2 - 1; x += 18 * s) {
         cairo_rectangle(cr, x, base - wh - 10 * s, 10 * s, 10 * s);
     }
@@ -340,12 +318,7 @@ Picture menuVista(const Params& p) {
     }
     cairo_line_to(cr, w * 1.01, h * 0.8);
     cairo_close_path(cr);
-    cairo_pattern_t* hill = cairo_pattern_create_linear(0, h * 0.58, 0, h * 0.8);
-    addStop(hill, 0, Rgba::hex("#5a5aa8"));
-    addStop(hill, 1, Rgba::hex("#3a3478"));
-    cairo_set_source(cr, hill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(hill);
+    fillLinear(cr, 0, h * 0.58, 0, h * 0.8, {{0, Rgba::hex("#5a5aa8")}, {1, Rgba::hex("#3a3478")}});
     castle(cr, w * 0.853, h * 0.615, 0.78, seed + 4);
     // The cliff at the left with its waterfall (the waterfall effects run over it).
     double lip = h * 0.38, fallX = 330, lakeY = h * 0.79;
@@ -355,12 +328,7 @@ Picture menuVista(const Params& p) {
     cairo_curve_to(cr, 470, lip + 120, 520, lakeY - 120, 560, lakeY + 20);
     cairo_line_to(cr, -10, lakeY + 40);
     cairo_close_path(cr);
-    cairo_pattern_t* rock = cairo_pattern_create_linear(0, lip - 60, 560, lakeY);
-    addStop(rock, 0, Rgba::hex("#5a4a7a"));
-    addStop(rock, 1, Rgba::hex("#2a2248"));
-    cairo_set_source(cr, rock);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rock);
+    fillLinear(cr, 0, lip - 60, 560, lakeY, {{0, Rgba::hex("#5a4a7a")}, {1, Rgba::hex("#2a2248")}});
     // Moss and trees on the cliff top.
     for (int i = 0; i < 9; ++i) {
         double x = rng.range(-20, fallX - 30), y = lip - 40 + (x / fallX) * 30;
@@ -414,12 +382,7 @@ Picture menuVista(const Params& p) {
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
-    cairo_pattern_t* meadow = cairo_pattern_create_linear(0, h * 0.86, 0, h);
-    addStop(meadow, 0, Rgba::hex("#2c5a48"));
-    addStop(meadow, 1, Rgba::hex("#10202a"));
-    cairo_set_source(cr, meadow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(meadow);
+    fillLinear(cr, 0, h * 0.86, 0, h, {{0, Rgba::hex("#2c5a48")}, {1, Rgba::hex("#10202a")}});
     auto crown = [&](double x, double y, double r, const Rgba& col) {
         for (int k = 0; k < 7; ++k) {
             double a = k * 2 * M_PI / 7;
@@ -468,13 +431,8 @@ void ribbon(cairo_t* cr, int cw, int ch, double cx, double cy, double rw, double
     };
     softShadow(cr, cw, ch, 0, 6, 6, Rgba(0.1, 0, 0.05, 0.6), path);
     path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - rh / 2, 0, cy + rh / 2);
-    addStop(g, 0, Rgba::hex("#b0344a"));
-    addStop(g, 0.5, Rgba::hex("#7a1830"));
-    addStop(g, 1, Rgba::hex("#4a0c1c"));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, cy - rh / 2, 0, cy + rh / 2,
+               {{0, Rgba::hex("#b0344a")}, {0.5, Rgba::hex("#7a1830")}, {1, Rgba::hex("#4a0c1c")}}, true);
     cairo_pattern_t* edge = goldGradient(cy - rh / 2, cy + rh / 2);
     cairo_set_source(cr, edge);
     cairo_set_line_width(cr, 4);
@@ -536,13 +494,8 @@ Picture makerLogo(const Params& p) {
     };
     softShadow(cr, c.w, c.h, 0, 6, 10, Rgba(0, 0, 0, 0.35), [&](cairo_t* k) { arch(k, 0); });
     arch(cr, 0);
-    cairo_pattern_t* stone = cairo_pattern_create_linear(cx - archW / 2, 0, cx + archW / 2, 0);
-    addStop(stone, 0, Rgba::hex("#8a8a90"));
-    addStop(stone, 0.5, Rgba::hex("#b8b4b0"));
-    addStop(stone, 1, Rgba::hex("#6a6a74"));
-    cairo_set_source(cr, stone);
-    cairo_fill(cr);
-    cairo_pattern_destroy(stone);
+    fillLinear(cr, cx - archW / 2, 0, cx + archW / 2, 0,
+               {{0, Rgba::hex("#8a8a90")}, {0.5, Rgba::hex("#b8b4b0")}, {1, Rgba::hex("#6a6a74")}});
     // The gate's opening, with a warm light beyond.
     arch(cr, 34);
     cairo_pattern_t* light = cairo_pattern_create_radial(cx, base - 60, 10, cx, base - 60, 200);
@@ -606,23 +559,12 @@ Picture plaque(const Params& p) {
     if (over) softShadow(cr, c.w, c.h, 0, 0, 7, Rgba(1, 0.85, 0.4, 0.9), [&](cairo_t* k) { roundedRect(k, x, y, w, h, r); });
     softShadow(cr, c.w, c.h, 0, 4, 5, Rgba(0.05, 0, 0.05, 0.6), [&](cairo_t* k) { roundedRect(k, x, y, w, h, r); });
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(g, 0, body.lighter(0.35));
-    addStop(g, 0.45, body);
-    addStop(g, 1, body.darker(0.45));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, y, 0, y + h, {{0, body.lighter(0.35)}, {0.45, body}, {1, body.darker(0.45)}});
     grain(c.s, 0.05, 4, 9);
     // A glossy band in the upper half.
     cairo_save(cr);
     roundedRect(cr, x + 14, y + 8, w - 28, h * 0.42, h * 0.21);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y + 8, 0, y + 8 + h * 0.42);
-    addStop(gloss, 0, Rgba(1, 1, 1, over ? 0.38 : 0.28));
-    addStop(gloss, 1, Rgba(1, 1, 1, 0.02));
-    cairo_set_source(cr, gloss);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
+    fillLinear(cr, 0, y + 8, 0, y + 8 + h * 0.42, {{0, Rgba(1, 1, 1, over ? 0.38 : 0.28)}, {1, Rgba(1, 1, 1, 0.02)}});
     cairo_restore(cr);
     goldFrame(cr, x, y, w, h, r, 7);
     roundedRect(cr, x + 13, y + 13, w - 26, h - 26, r - 13);
@@ -813,12 +755,7 @@ Picture backdrop(const Params& p) {
         cairo_line_to(cr, x0 + spread + h * 0.55, h + 10);
         cairo_line_to(cr, x0 + h * 0.55 - spread, h + 10);
         cairo_close_path(cr);
-        cairo_pattern_t* shaft = cairo_pattern_create_linear(0, 0, 0, h);
-        addStop(shaft, 0, pal.glow.withAlpha(0.12));
-        addStop(shaft, 1, pal.glow.withAlpha(0));
-        cairo_set_source(cr, shaft);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shaft);
+        fillLinear(cr, 0, 0, 0, h, {{0, pal.glow.withAlpha(0.12)}, {1, pal.glow.withAlpha(0)}});
     }
     // The hexagon lattice, fading towards the edges.
     const double hr = 64;
@@ -858,13 +795,7 @@ Picture barFrame(const Params& p) {
     const double m = 10, x = m, y = m, w = c.w - 2 * m, h = c.h - 2 * m, r = h / 2;
     softShadow(cr, c.w, c.h, 0, 4, 6, Rgba(0, 0, 0, 0.6), [&](cairo_t* k) { roundedRect(k, x, y, w, h, r); });
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* groove = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(groove, 0, Rgba::hex("#05040c"));
-    addStop(groove, 0.5, Rgba::hex("#1a1630"));
-    addStop(groove, 1, Rgba::hex("#2a2440"));
-    cairo_set_source(cr, groove);
-    cairo_fill(cr);
-    cairo_pattern_destroy(groove);
+    fillLinear(cr, 0, y, 0, y + h, {{0, Rgba::hex("#05040c")}, {0.5, Rgba::hex("#1a1630")}, {1, Rgba::hex("#2a2440")}});
     goldFrame(cr, x, y, w, h, r, 9);
     hexGem(cr, x + 4, y + h / 2, 18, Rgba::hex("#c0283c"));
     hexGem(cr, x + w - 4, y + h / 2, 18, Rgba::hex("#c0283c"));
@@ -878,13 +809,7 @@ Picture barFill(const Params& p) {
     const double w = c.w, h = c.h, r = h / 2 - 2;
     Rgba col = p.color("color", Rgba::hex("#f0a020"));
     roundedRect(cr, 2, 2, w - 4, h - 4, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    addStop(g, 0, col.lighter(0.6));
-    addStop(g, 0.45, col);
-    addStop(g, 1, col.darker(0.4));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 0, 0, h, {{0, col.lighter(0.6)}, {0.45, col}, {1, col.darker(0.4)}});
     // Slanted light stripes and a bright top edge.
     cairo_save(cr);
     roundedRect(cr, 2, 2, w - 4, h - 4, r);
@@ -997,12 +922,7 @@ void cardArena(cairo_t* cr, double x, double y, double w, double h) {
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, side * 0.7);
         cairo_rectangle(cr, -5, -h * 0.26, 10, h * 0.4);
-        cairo_pattern_t* blade = cairo_pattern_create_linear(-5, 0, 5, 0);
-        addStop(blade, 0, Rgba::hex("#f0f4ff"));
-        addStop(blade, 1, Rgba::hex("#8890a8"));
-        cairo_set_source(cr, blade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(blade);
+        fillLinear(cr, -5, 0, 5, 0, {{0, Rgba::hex("#f0f4ff")}, {1, Rgba::hex("#8890a8")}});
         cairo_rectangle(cr, -22, h * 0.13, 44, 8);
         cairo_rectangle(cr, -5, h * 0.13, 10, 30);
         fillGold(cr, h * 0.13, h * 0.13 + 30);
@@ -1013,12 +933,7 @@ void cardArena(cairo_t* cr, double x, double y, double w, double h) {
     cairo_curve_to(cr, cx + 46, cy + 20, cx + 20, cy + 50, cx, cy + 62);
     cairo_curve_to(cr, cx - 20, cy + 50, cx - 46, cy + 20, cx - 46, cy - 40);
     cairo_close_path(cr);
-    cairo_pattern_t* shield = cairo_pattern_create_linear(cx - 46, 0, cx + 46, 0);
-    addStop(shield, 0, Rgba::hex("#c0283c"));
-    addStop(shield, 1, Rgba::hex("#6a1020"));
-    cairo_set_source(cr, shield);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shield);
+    fillLinear(cr, cx - 46, 0, cx + 46, 0, {{0, Rgba::hex("#c0283c")}, {1, Rgba::hex("#6a1020")}}, true);
     cairo_pattern_t* rim = goldGradient(cy - 40, cy + 62);
     cairo_set_source(cr, rim);
     cairo_set_line_width(cr, 6);
@@ -1064,12 +979,9 @@ Picture modeCard(const Params& p) {
     // The caption plate (the caption itself is a label).
     double cy = py + ph + 16, chh = h - (cy - y) - 20;
     roundedRect(cr, px + 8, cy, pw - 16, chh, chh / 2);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, cy, 0, cy + chh);
-    addStop(plate, 0, Rgba::hex(over ? "#9a2a44" : "#7a1c34").lighter(0.2));
-    addStop(plate, 1, Rgba::hex(over ? "#9a2a44" : "#7a1c34").darker(0.35));
-    cairo_set_source(cr, plate);
-    cairo_fill(cr);
-    cairo_pattern_destroy(plate);
+    fillLinear(cr, 0, cy, 0, cy + chh,
+               {{0, Rgba::hex(over ? "#9a2a44" : "#7a1c34").lighter(0.2)},
+                {1, Rgba::hex(over ? "#9a2a44" : "#7a1c34").darker(0.35)}});
     goldFrame(cr, px + 8, cy, pw - 16, chh, chh / 2, 4);
     return c.done();
 }

@@ -18,13 +18,7 @@ namespace {
 
 // Fills the current path with a top-left to bottom-right shading of c and keeps the path.
 void shade(cairo_t* cr, const Rgba& c, double x0, double y0, double x1, double y1, double hi = 0.22, double lo = 0.28) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    addStop(g, 0, c.lighter(hi));
-    addStop(g, 0.55, c);
-    addStop(g, 1, c.darker(lo));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, x0, y0, x1, y1, {{0, c.lighter(hi)}, {0.55, c}, {1, c.darker(lo)}}, true);
 }
 
 // Strokes the current path in a deep shade of c (the ink line of the style) and clears it.
@@ -277,14 +271,9 @@ Grip paintPropBack(cairo_t* cr, const Look& l) {
         cairo_line_to(cr, x + 28, 140);
         cairo_line_to(cr, x + 28, 760);
         cairo_close_path(cr);
-        cairo_pattern_t* bg = cairo_pattern_create_linear(x - 28, 0, x + 28, 0);
-        addStop(bg, 0, Rgba::hex("#f4f8ff"));
-        addStop(bg, 0.48, Rgba::hex("#c8d2e0"));
-        addStop(bg, 0.52, Rgba::hex("#8894a8"));
-        addStop(bg, 1, Rgba::hex("#b8c2d2"));
-        cairo_set_source(cr, bg);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(bg);
+        fillLinear(cr, x - 28, 0, x + 28, 0,
+                   {{0, Rgba::hex("#f4f8ff")}, {0.48, Rgba::hex("#c8d2e0")}, {0.52, Rgba::hex("#8894a8")},
+                    {1, Rgba::hex("#b8c2d2")}}, true);
         ink(cr, Rgba::hex("#8894a8"), 5);
         cairo_move_to(cr, x, 100);
         cairo_line_to(cr, x, 740);
@@ -1293,13 +1282,8 @@ void paintHeadwear(cairo_t* cr, const Look& l, const Head& h) {
             cairo_line_to(cr, px + a * 0.06, base - tall * 0.8);
             cairo_line_to(cr, px + a * 0.13, base + 10);
             cairo_close_path(cr);
-            cairo_pattern_t* g = cairo_pattern_create_linear(px - a * 0.13, 0, px + a * 0.13, 0);
-            addStop(g, 0, ice.lighter(0.6));
-            addStop(g, 0.5, ice);
-            addStop(g, 1, ice.darker(0.35));
-            cairo_set_source(cr, g);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(g);
+            fillLinear(cr, px - a * 0.13, 0, px + a * 0.13, 0,
+                       {{0, ice.lighter(0.6)}, {0.5, ice}, {1, ice.darker(0.35)}}, true);
             ink(cr, ice.darker(0.2), 3);
         }
         cairo_move_to(cr, x - a * 0.95, base + 8);
@@ -1488,12 +1472,7 @@ void dragonWings(cairo_t* cr, const DragonLook& d) {
         }
         cairo_line_to(cr, bx, 1000);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(bx, by, tx, ty);
-        addStop(g, 0, d.frill.darker(0.3));
-        addStop(g, 1, d.frill.lighter(0.1));
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, bx, by, tx, ty, {{0, d.frill.darker(0.3)}, {1, d.frill.lighter(0.1)}}, true);
         ink(cr, d.body, 6);
         // The fingers' bones and the arm.
         for (const auto& e : ends) {

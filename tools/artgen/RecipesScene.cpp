@@ -120,13 +120,7 @@ void drawTree(cairo_t* cr, const std::string& flora, double x, double base, doub
             cairo_line_to(cr, cxp + wd + lean * hgt * 0.3, base - hgt * 0.8);
             cairo_line_to(cr, cxp + wd, base);
             cairo_close_path(cr);
-            cairo_pattern_t* g = cairo_pattern_create_linear(cxp - wd, 0, cxp + wd, 0);
-            addStop(g, 0, col.lighter(0.5));
-            addStop(g, 0.5, col);
-            addStop(g, 1, col.darker(0.3));
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
+            fillLinear(cr, cxp - wd, 0, cxp + wd, 0, {{0, col.lighter(0.5)}, {0.5, col}, {1, col.darker(0.3)}});
         }
     }
 }
@@ -216,12 +210,7 @@ Picture background(const Params& p) {
         }
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, horizon + h * 0.2);
-        addStop(g, 0, col.lighter(rl.night ? 0.05 : 0.1));
-        addStop(g, 1, col.darker(0.15));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, top, 0, horizon + h * 0.2, {{0, col.lighter(rl.night ? 0.05 : 0.1)}, {1, col.darker(0.15)}});
         // Snow caps on the far peaks of the icy and stormy realms.
         if ((rl.ridge == "peaks") && L < 2 && (realmName == "ice" || realmName == "storm")) {
             cairo_save(cr);
@@ -255,12 +244,8 @@ Picture background(const Params& p) {
     double fy = h * 0.86;
     if (rl.front == "water" || rl.front == "lava" || rl.front == "void") {
         cairo_rectangle(cr, 0, fy, w, h - fy);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, fy, 0, h);
-        addStop(g, 0, rl.ground.lighter(rl.front == "lava" ? 0.2 : 0.15));
-        addStop(g, 1, rl.ground.darker(0.35));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, fy, 0, h,
+                   {{0, rl.ground.lighter(rl.front == "lava" ? 0.2 : 0.15)}, {1, rl.ground.darker(0.35)}});
         Rng wr(seed + 21);
         for (int i = 0; i < 140; ++i) {
             double y = fy + std::pow(wr.next(), 1.6) * (h - fy), x = wr.next() * w, len = wr.range(20, 120) * (0.5 + (y - fy) / (h - fy));
@@ -275,12 +260,7 @@ Picture background(const Params& p) {
         for (int x = 0; x <= w; x += 8) cairo_line_to(cr, x, fy + h * 0.03 * (fbm(x / 300.0, 9.0, 3, seed + 40) - 0.5));
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, fy, 0, h);
-        addStop(g, 0, rl.ground.lighter(0.1));
-        addStop(g, 1, rl.ground.darker(0.3));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, fy, 0, h, {{0, rl.ground.lighter(0.1)}, {1, rl.ground.darker(0.3)}});
     }
     // Vignette.
     cairo_pattern_t* v = cairo_pattern_create_radial(w / 2.0, h * 0.45, h * 0.35, w / 2.0, h * 0.5, h * 1.05);
@@ -318,12 +298,7 @@ Picture bust(const Params& p) {
         cairo_stroke(cr);
     };
     auto fillShaded = [&](const Rgba& c, double x0, double y0, double x1, double y1) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-        addStop(g, 0, c.lighter(0.25));
-        addStop(g, 1, c.darker(0.25));
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, x0, y0, x1, y1, {{0, c.lighter(0.25)}, {1, c.darker(0.25)}}, true);
     };
     const double hx = 200, hy = 200;  // head centre
     // Long hair falls behind the shoulders.

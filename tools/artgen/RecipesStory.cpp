@@ -92,12 +92,7 @@ void ridge(cairo_t* cr, double w, double h, double base, double amp, double scal
     }
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, base - amp, 0, h);
-    addStop(g, 0, top);
-    addStop(g, 1, bottom);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, base - amp, 0, h, {{0, top}, {1, bottom}});
 }
 
 void vignette(cairo_t* cr, double w, double h, double strength) {
@@ -158,12 +153,7 @@ void forest(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed)
         cairo_line_to(cr, x0 - 380 + i * 40, h);
         cairo_line_to(cr, x0 - 520 + i * 40, h);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-        addStop(g, 0, Rgba(0.85, 0.8, 1, 0.12));
-        addStop(g, 1, Rgba(0.85, 0.8, 1, 0));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, 0, 0, h, {{0, Rgba(0.85, 0.8, 1, 0.12)}, {1, Rgba(0.85, 0.8, 1, 0)}});
     }
     ridge(cr, w, h, h * 0.56, 90, 500, true, Rgba::hex("#40386a"), Rgba::hex("#2a2450"), seed + 1);
     cairo_destroy(cr);
@@ -257,14 +247,8 @@ void moonSky(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed
     }
     ridge(cr, w, h, h * 0.97, 60, 300, true, Rgba::hex("#160a12"), Rgba::hex("#0a0408"), seed + 7);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* v = cairo_pattern_create_linear(0, 0, w, 0);
-    addStop(v, 0, Rgba(0, 0, 0, 0.45));
-    addStop(v, 0.25, Rgba(0, 0, 0, 0));
-    addStop(v, 0.75, Rgba(0, 0, 0, 0));
-    addStop(v, 1, Rgba(0, 0, 0, 0.45));
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    fillLinear(cr, 0, 0, w, 0,
+               {{0, Rgba(0, 0, 0, 0.45)}, {0.25, Rgba(0, 0, 0, 0)}, {0.75, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, 0.45)}});
 }
 
 // ---- the sorceress's minions, gathered under a crimson storm
@@ -395,12 +379,7 @@ void house(cairo_t* cr, double x, double base, double wd, double ht, const Rgba&
     cairo_line_to(cr, x + wd * 0.5, base - ht - rh);
     cairo_line_to(cr, x + wd * 1.12, base - ht + 4);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x, base - ht - rh, x + wd, base - ht);
-    addStop(g, 0, roof.lighter(0.15));
-    addStop(g, 1, roof.darker(0.35));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, x, base - ht - rh, x + wd, base - ht, {{0, roof.lighter(0.15)}, {1, roof.darker(0.35)}}, true);
     setColor(cr, roof.darker(0.6));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
@@ -453,12 +432,7 @@ void village(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed
     for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, h * 0.8 + 20 * (fbm(x / 300.0, 2, 3, seed + 4) - 0.5));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.78, 0, h);
-    addStop(g, 0, Rgba::hex("#3a1e14"));
-    addStop(g, 1, Rgba::hex("#0c0604"));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, h * 0.78, 0, h, {{0, Rgba::hex("#3a1e14")}, {1, Rgba::hex("#0c0604")}});
     cairo_move_to(cr, w * 0.42, h);
     cairo_curve_to(cr, w * 0.46, h * 0.9, w * 0.5, h * 0.86, w * 0.5, h * 0.81);
     cairo_line_to(cr, w * 0.54, h * 0.81);
@@ -542,13 +516,8 @@ Picture frameBar(const Params& p) {
             cairo_line_to(cr, x, gy + 12);
             cairo_line_to(cr, x - 16, gy);
             cairo_close_path(cr);
-            cairo_pattern_t* gg = cairo_pattern_create_linear(x - 16, gy - 12, x + 16, gy + 12);
-            addStop(gg, 0, Rgba::hex("#ff9ab8"));
-            addStop(gg, 0.5, Rgba::hex("#c8204a"));
-            addStop(gg, 1, Rgba::hex("#6a0a22"));
-            cairo_set_source(cr, gg);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(gg);
+            fillLinear(cr, x - 16, gy - 12, x + 16, gy + 12,
+                       {{0, Rgba::hex("#ff9ab8")}, {0.5, Rgba::hex("#c8204a")}, {1, Rgba::hex("#6a0a22")}}, true);
             setColor(cr, Rgba::hex("#5a3a08"));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);

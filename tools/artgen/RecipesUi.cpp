@@ -196,12 +196,8 @@ Picture button(const Params& p) {
     if (state != "disabled") {
         cairo_save(f.cr);
         roundedRect(f.cr, x + rim, y + rim, bw - 2 * rim, (bh - 2 * rim) * 0.5, std::max(2.0, r - rim));
-        cairo_pattern_t* gl = cairo_pattern_create_linear(0, y + rim, 0, y + bh * 0.5);
-        addStop(gl, 0, Rgba(1, 1, 1, state == "down" ? 0.18 : 0.42));
-        addStop(gl, 1, Rgba(1, 1, 1, 0.04));
-        cairo_set_source(f.cr, gl);
-        cairo_fill(f.cr);
-        cairo_pattern_destroy(gl);
+        fillLinear(f.cr, 0, y + rim, 0, y + bh * 0.5,
+                   {{0, Rgba(1, 1, 1, state == "down" ? 0.18 : 0.42)}, {1, Rgba(1, 1, 1, 0.04)}});
         cairo_restore(f.cr);
     }
     // Inner shadow when pressed.
@@ -476,12 +472,7 @@ Picture glyph(const Params& p) {
         cairo_line_to(cr, s * 0.25, 0);
         cairo_line_to(cr, -s * 0.22, s * 0.3);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, -s * 0.3, 0, s * 0.3);
-        addStop(g, 0, col.lighter(0.5));
-        addStop(g, 1, col.darker(0.3));
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, 0, -s * 0.3, 0, s * 0.3, {{0, col.lighter(0.5)}, {1, col.darker(0.3)}}, true);
         setColor(cr, col.darker(0.6));
         cairo_set_line_width(cr, s * 0.04);
         cairo_stroke(cr);
