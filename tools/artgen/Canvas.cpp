@@ -62,6 +62,12 @@ cairo_pattern_t* linearPattern(double x0, double y0, double x1, double y1, const
     return g;
 }
 
+cairo_pattern_t* radialPattern(double x0, double y0, double r0, double x1, double y1, double r1, const Stops& stops) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    for (const auto& [t, c] : stops) addStop(g, t, c);
+    return g;
+}
+
 void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve) {
     cairo_set_source(cr, g);
     if (preserve) cairo_fill_preserve(cr);
@@ -74,12 +80,7 @@ void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const S
 }
 
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Stops& stops, bool preserve) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    for (const auto& [t, c] : stops) addStop(g, t, c);
-    cairo_set_source(cr, g);
-    if (preserve) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx, cy, 0, cx, cy, r, stops), preserve);
 }
 
 void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve) {

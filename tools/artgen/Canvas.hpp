@@ -37,6 +37,9 @@ using Stops = std::vector<std::pair<double, Rgba>>;
 
 // A linear gradient pattern from (x0, y0) to (x1, y1) (the caller destroys it).
 cairo_pattern_t* linearPattern(double x0, double y0, double x1, double y1, const Stops& stops);
+// A radial gradient pattern from the circle (x0, y0, r0) to the circle (x1, y1, r1) (the caller
+// destroys it).
+cairo_pattern_t* radialPattern(double x0, double y0, double r0, double x1, double y1, double r1, const Stops& stops);
 // Fills the current path with the pattern g and destroys g; keeps the path with preserve.
 void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve = false);
 // Fills the current path with a linear gradient from (x0, y0) to (x1, y1); keeps the path with

@@ -13,12 +13,7 @@ namespace artgen {
 namespace {
 
 void radialFill(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy - r * 0.25, r * 0.05, cx, cy, r);
-    addStop(g, 0, inner);
-    addStop(g, 1, outer);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx, cy - r * 0.25, r * 0.05, cx, cy, r, {{0, inner}, {1, outer}}), true);
 }
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) {

@@ -140,13 +140,8 @@ void drawScale(cairo_t* cr, int w, int h, const std::string& kind, const Rgba& c
     facets(cr, cx, cy, R * 0.97, R * 0.74, pointy, col, 1.0);
     // Table: radial gradient, centre towards the light.
     hexagon(cr, cx, cy, R * 0.74, pointy);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - R * 0.25, cy - R * 0.3, R * 0.05, cx, cy, R * 0.85);
-    addStop(g, 0, col.lighter(0.55));
-    addStop(g, 0.45, col);
-    addStop(g, 1, col.darker(0.42));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx - R * 0.25, cy - R * 0.3, R * 0.05, cx, cy, R * 0.85,
+                                  {{0, col.lighter(0.55)}, {0.45, col}, {1, col.darker(0.42)}}));
     // Inner glow towards the bottom (light passing through the stone).
     cairo_save(cr);
     hexagon(cr, cx, cy, R * 0.74, pointy);
@@ -184,25 +179,14 @@ void drawScale(cairo_t* cr, int w, int h, const std::string& kind, const Rgba& c
     cairo_translate(cr, cx - R * 0.3, cy - R * 0.42);
     cairo_rotate(cr, -0.5);
     cairo_scale(cr, 1.0, 0.5);
-    cairo_pattern_t* sp = cairo_pattern_create_radial(0, 0, 0, 0, 0, R * 0.32);
-    addStop(sp, 0, Rgba(1, 1, 1, 0.95));
-    addStop(sp, 0.4, Rgba(1, 1, 1, 0.55));
-    addStop(sp, 1, Rgba(1, 1, 1, 0));
     cairo_arc(cr, 0, 0, R * 0.32, 0, 2 * M_PI);
-    cairo_set_source(cr, sp);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sp);
+    fillRadial(cr, 0, 0, R * 0.32, {{0, Rgba(1, 1, 1, 0.95)}, {0.4, Rgba(1, 1, 1, 0.55)}, {1, Rgba(1, 1, 1, 0)}});
     cairo_restore(cr);
     // A small sparkle on the lower right facet.
     cairo_save(cr);
     double sx = cx + R * 0.48, sy = cy + R * 0.35;
-    cairo_pattern_t* sk = cairo_pattern_create_radial(sx, sy, 0, sx, sy, R * 0.12);
-    addStop(sk, 0, Rgba(1, 1, 1, 0.7));
-    addStop(sk, 1, Rgba(1, 1, 1, 0));
     cairo_arc(cr, sx, sy, R * 0.12, 0, 2 * M_PI);
-    cairo_set_source(cr, sk);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sk);
+    fillRadial(cr, sx, sy, R * 0.12, {{0, Rgba(1, 1, 1, 0.7)}, {1, Rgba(1, 1, 1, 0)}});
     cairo_restore(cr);
 }
 
@@ -249,12 +233,8 @@ Picture cell(const Params& p) {
     cairo_fill(cr);
     facets(cr, cx, cy, R * 0.97, R * 0.8, pointy, base, state == "disabled" ? 0.4 : 0.9);
     hexagon(cr, cx, cy, R * 0.8, pointy);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy + R * 0.1, R * 0.1, cx, cy, R * 0.85);
-    addStop(g, 0, base.lighter(0.06));
-    addStop(g, 1, base.darker(0.28));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx, cy + R * 0.1, R * 0.1, cx, cy, R * 0.85,
+                                  {{0, base.lighter(0.06)}, {1, base.darker(0.28)}}));
     cairo_destroy(cr);
     grain(surf, tone == "wood" ? 0.12 : 0.09, s * 0.09, p.integer("seed", 3));
     cr = cairo_create(surf);
@@ -327,12 +307,8 @@ Picture icon(const Params& p) {
     double m = s >= 32 ? s * 0.04 : 0, r = s * 0.22;
     Rgba bg = p.color("background", Rgba::hex("#3a1d6e"));
     roundedRect(cr, m, m, s - 2 * m, s - 2 * m, r);
-    cairo_pattern_t* g = cairo_pattern_create_radial(s * 0.5, s * 0.4, 0, s * 0.5, s * 0.5, s * 0.7);
-    addStop(g, 0, bg.lighter(0.35));
-    addStop(g, 1, bg.darker(0.45));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(s * 0.5, s * 0.4, 0, s * 0.5, s * 0.5, s * 0.7,
+                                  {{0, bg.lighter(0.35)}, {1, bg.darker(0.45)}}));
     if (s >= 32) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         double t = std::max(1.5, s * 0.045);

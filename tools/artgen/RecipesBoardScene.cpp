@@ -13,12 +13,7 @@ namespace artgen {
 namespace {
 
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r);
-    addStop(g, 0, inner);
-    addStop(g, 1, outer);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r, {{0, inner}, {1, outer}}), true);
     cairo_new_path(cr);
 }
 
@@ -587,13 +582,8 @@ void medallion(cairo_t* cr, double cx, double cy, double r, Rgba body, const std
         softShadow(cr, size, size, 0, 0, 8, Rgba(1, 0.9, 0.5, 0.9), [&](cairo_t* c) { cairo_arc(c, cx, cy, r + 2, 0, 2 * M_PI); });
     }
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r);
-    addStop(g, 0, body.lighter(0.45));
-    addStop(g, 0.6, body);
-    addStop(g, 1, body.darker(0.45));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r,
+                                  {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}}));
     if (state != "disabled") {
         cairo_save(cr);
         cairo_scale(cr, 1, 0.6);

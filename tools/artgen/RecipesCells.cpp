@@ -107,13 +107,9 @@ void stoneTile(cairo_surface_t* surf, int w, int h, const Rgba& base, unsigned s
     const Hex floor = tile.inset(w * 0.075);
     bevel(cr, tile.inset(1.0), floor, base, 1.0);
     floor.path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(floor.cx - floor.hw * 0.2, floor.cy - floor.hh * 0.3, floor.hh * 0.1,
-                                                     floor.cx, floor.cy, floor.hw * 1.1);
-    addStop(g, 0, base.lighter(0.1));
-    addStop(g, 1, base.darker(0.25));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(floor.cx - floor.hw * 0.2, floor.cy - floor.hh * 0.3, floor.hh * 0.1,
+                                  floor.cx, floor.cy, floor.hw * 1.1,
+                                  {{0, base.lighter(0.1)}, {1, base.darker(0.25)}}));
     cairo_destroy(cr);
     grain(surf, 0.08, w * 0.08, seed);
     cr = cairo_create(surf);
@@ -140,13 +136,8 @@ void jewel(cairo_t* cr, const Hex& j, const Rgba& col, const std::string& emblem
     const Hex table = j.scaled(0.74);
     bevel(cr, j.scaled(0.965), table, col, 1.15);
     table.path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(j.cx - j.hw * 0.22, j.cy - j.hh * 0.3, j.hh * 0.05, j.cx, j.cy, j.hw * 0.85);
-    addStop(g, 0, col.lighter(0.5));
-    addStop(g, 0.5, col);
-    addStop(g, 1, col.darker(0.35));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(j.cx - j.hw * 0.22, j.cy - j.hh * 0.3, j.hh * 0.05, j.cx, j.cy, j.hw * 0.85,
+                                  {{0, col.lighter(0.5)}, {0.5, col}, {1, col.darker(0.35)}}));
     // Light passing through the stone, low on the table.
     cairo_save(cr);
     table.path(cr);
@@ -183,14 +174,8 @@ void jewel(cairo_t* cr, const Hex& j, const Rgba& col, const std::string& emblem
     cairo_rotate(cr, -0.35);
     cairo_scale(cr, 1.0, 0.45);
     const double r = j.hw * 0.34;
-    cairo_pattern_t* sp = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-    addStop(sp, 0, Rgba(1, 1, 1, 0.95));
-    addStop(sp, 0.45, Rgba(1, 1, 1, 0.45));
-    addStop(sp, 1, Rgba(1, 1, 1, 0));
     cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    cairo_set_source(cr, sp);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sp);
+    fillRadial(cr, 0, 0, r, {{0, Rgba(1, 1, 1, 0.95)}, {0.45, Rgba(1, 1, 1, 0.45)}, {1, Rgba(1, 1, 1, 0)}});
     cairo_restore(cr);
     const double sx = j.cx + j.hw * 0.5, sy = j.cy + j.hh * 0.42;
     star(cr, sx, sy, j.hw * 0.11, j.hw * 0.025, 4, 0);
@@ -346,12 +331,7 @@ Picture goalmark(const Params& p) {
     setColor(cr, gold.lighter(0.6).withAlpha(0.18));
     cairo_fill(cr);
     rhomb(0.32);
-    cairo_pattern_t* core = cairo_pattern_create_radial(cx, cy, 0, cx, cy, h * 0.2);
-    addStop(core, 0, Rgba(1, 1, 0.95, 1));
-    addStop(core, 1, gold.withAlpha(0.9));
-    cairo_set_source(cr, core);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(core);
+    fillRadial(cr, cx, cy, h * 0.2, {{0, Rgba(1, 1, 0.95, 1)}, {1, gold.withAlpha(0.9)}}, true);
     setColor(cr, Rgba::hex("#6a4008"));
     cairo_set_line_width(cr, std::max(1.0, w * 0.035));
     cairo_stroke(cr);
@@ -411,13 +391,8 @@ void bombIcon(cairo_t* cr, int w, int h) {
     const double cx = w * 0.46, cy = h * 0.58, r = std::min(w, h) * 0.36;
     softShadow(cr, w, h, 0, h * 0.04, 2, Rgba(0, 0, 0, 0.6), [&](cairo_t* c) { cairo_arc(c, cx, cy, r, 0, 2 * M_PI); });
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r);
-    addStop(g, 0, Rgba::hex("#8088a0"));
-    addStop(g, 0.35, Rgba::hex("#363a48"));
-    addStop(g, 1, Rgba::hex("#0c0d12"));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r,
+                                  {{0, Rgba::hex("#8088a0")}, {0.35, Rgba::hex("#363a48")}, {1, Rgba::hex("#0c0d12")}}), true);
     outline(cr, w * 0.03);
     // Cap and fuse.
     roundedRect(cr, cx + r * 0.35, cy - r * 1.08, r * 0.5, r * 0.36, r * 0.08);
@@ -431,14 +406,8 @@ void bombIcon(cairo_t* cr, int w, int h) {
     cairo_stroke(cr);
     // Spark.
     const double sx = cx + r * 1.05, sy = cy - r * 1.45;
-    cairo_pattern_t* sp = cairo_pattern_create_radial(sx, sy, 0, sx, sy, r * 0.45);
-    addStop(sp, 0, Rgba(1, 1, 0.8, 1));
-    addStop(sp, 0.4, Rgba(1, 0.7, 0.2, 0.8));
-    addStop(sp, 1, Rgba(1, 0.4, 0, 0));
     cairo_arc(cr, sx, sy, r * 0.45, 0, 2 * M_PI);
-    cairo_set_source(cr, sp);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sp);
+    fillRadial(cr, sx, sy, r * 0.45, {{0, Rgba(1, 1, 0.8, 1)}, {0.4, Rgba(1, 0.7, 0.2, 0.8)}, {1, Rgba(1, 0.4, 0, 0)}});
     star(cr, sx, sy, r * 0.4, r * 0.08, 8, 0.2);
     setColor(cr, Rgba(1, 1, 0.85, 0.95));
     cairo_fill(cr);
@@ -466,13 +435,8 @@ void potionIcon(cairo_t* cr, int w, int h) {
     flask(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, by - r * 0.35, w, h);
-    cairo_pattern_t* liquid = cairo_pattern_create_radial(cx - r * 0.2, by, r * 0.1, cx, by, r * 1.1);
-    addStop(liquid, 0, Rgba::hex("#ff7a8a"));
-    addStop(liquid, 0.5, Rgba::hex("#e0142e"));
-    addStop(liquid, 1, Rgba::hex("#6a0010"));
-    cairo_set_source(cr, liquid);
-    cairo_fill(cr);
-    cairo_pattern_destroy(liquid);
+    fillPattern(cr, radialPattern(cx - r * 0.2, by, r * 0.1, cx, by, r * 1.1,
+                                  {{0, Rgba::hex("#ff7a8a")}, {0.5, Rgba::hex("#e0142e")}, {1, Rgba::hex("#6a0010")}}));
     cairo_restore(cr);
     flask(cr);
     outline(cr, w * 0.05);
@@ -533,13 +497,8 @@ void blockIcon(cairo_t* cr, int w, int h, unsigned seed) {
     };
     softShadow(cr, w, h, 0, h * 0.05, 3, Rgba(0, 0, 0, 0.7), rock);
     rock(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.38, h * 0.32, w * 0.05, w * 0.5, h * 0.55, w * 0.6);
-    addStop(g, 0, Rgba::hex("#b4aca0"));
-    addStop(g, 0.55, Rgba::hex("#6e675e"));
-    addStop(g, 1, Rgba::hex("#2e2a26"));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(w * 0.38, h * 0.32, w * 0.05, w * 0.5, h * 0.55, w * 0.6,
+                                  {{0, Rgba::hex("#b4aca0")}, {0.55, Rgba::hex("#6e675e")}, {1, Rgba::hex("#2e2a26")}}), true);
     outline(cr, w * 0.03);
     // Facet lines and cracks.
     setColor(cr, Rgba(0.12, 0.1, 0.09, 0.7));

@@ -410,13 +410,8 @@ void drawStrawberry(cairo_t* cr, double s) {
     cairo_curve_to(cr, s * 0.34, s * 0.18, s * 0.66, s * 0.18, s * 0.78, s * 0.3);
     cairo_curve_to(cr, s * 0.88, s * 0.42, s * 0.76, s * 0.72, s * 0.5, s * 0.9);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(s * 0.4, s * 0.38, s * 0.02, s * 0.5, s * 0.5, s * 0.5);
-    addStop(g, 0, Rgba::hex("#ff8a8a"));
-    addStop(g, 0.4, Rgba::hex("#f22a3a"));
-    addStop(g, 1, Rgba::hex("#9a0a1a"));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(s * 0.4, s * 0.38, s * 0.02, s * 0.5, s * 0.5, s * 0.5,
+                                  {{0, Rgba::hex("#ff8a8a")}, {0.4, Rgba::hex("#f22a3a")}, {1, Rgba::hex("#9a0a1a")}}), true);
     stroke(cr, Rgba::hex("#3a1a10"), lw);
     // Seeds.
     for (int row = 0; row < 5; ++row)
@@ -449,13 +444,8 @@ void drawPineapple(cairo_t* cr, double s) {
     }
     // Body.
     ellipse(cr, s * 0.5, s * 0.62, s * 0.24, s * 0.29);
-    cairo_pattern_t* g = cairo_pattern_create_radial(s * 0.42, s * 0.52, s * 0.02, s * 0.5, s * 0.62, s * 0.32);
-    addStop(g, 0, Rgba::hex("#ffe27a"));
-    addStop(g, 0.5, Rgba::hex("#f2a81e"));
-    addStop(g, 1, Rgba::hex("#a8600a"));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(s * 0.42, s * 0.52, s * 0.02, s * 0.5, s * 0.62, s * 0.32,
+                                  {{0, Rgba::hex("#ffe27a")}, {0.5, Rgba::hex("#f2a81e")}, {1, Rgba::hex("#a8600a")}}), true);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (int i = -6; i <= 6; ++i) {

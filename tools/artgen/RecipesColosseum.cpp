@@ -647,12 +647,8 @@ Picture colosseumArena(const Params& p) {
     }
     // A vignette keeps the eye in the middle.
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* v = cairo_pattern_create_radial(w / 2.0, h * 0.55, h * 0.35, w / 2.0, h * 0.55, w * 0.75);
-    addStop(v, 0, Rgba(0, 0, 0, 0));
-    addStop(v, 1, Rgba(0.05, 0.02, 0.05, festival ? 0.3 : 0.55));
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    fillPattern(cr, radialPattern(w / 2.0, h * 0.55, h * 0.35, w / 2.0, h * 0.55, w * 0.75,
+                                  {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0.05, 0.02, 0.05, festival ? 0.3 : 0.55)}}));
     grain(s, 0.03, 3, 9);
     cairo_destroy(cr);
     return pictureOf(s);

@@ -17,15 +17,9 @@ constexpr double TAU = 2 * M_PI;
 
 void glowDisc(cairo_t* cr, double x, double y, double r, const Rgba& c, double core = 0.15) {
     if (r <= 0) return;
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    addStop(g, 0, c);
-    addStop(g, core, c.withAlpha(c.a * 0.8));
-    addStop(g, 0.45, c.withAlpha(c.a * 0.3));
-    addStop(g, 1, c.withAlpha(0));
     cairo_arc(cr, x, y, r, 0, TAU);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillRadial(cr, x, y, r,
+               {{0, c}, {core, c.withAlpha(c.a * 0.8)}, {0.45, c.withAlpha(c.a * 0.3)}, {1, c.withAlpha(0)}});
 }
 
 // A four-pointed twinkle with a soft halo.
@@ -119,12 +113,7 @@ Picture fxradiance(const Params& p) {
             cairo_line_to(k, cx + len * std::cos(a), cy + len * std::sin(a));
             cairo_line_to(k, cx + R * 0.2 * std::cos(a + half * 2), cy + R * 0.2 * std::sin(a + half * 2));
             cairo_close_path(k);
-            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, R * 0.15, cx, cy, len);
-            addStop(g, 0, c.withAlpha(0.95));
-            addStop(g, 1, c.withAlpha(0));
-            cairo_set_source(k, g);
-            cairo_fill(k);
-            cairo_pattern_destroy(g);
+            fillPattern(k, radialPattern(cx, cy, R * 0.15, cx, cy, len, {{0, c.withAlpha(0.95)}, {1, c.withAlpha(0)}}));
         }
     });
     // The ring around the cell, brightest on the upper left.
@@ -671,12 +660,8 @@ Picture goalpanel(const Params& p) {
         const double x = side == 0 ? m + r * 0.75 : w - m - r * 0.75, y = h / 2.0;
         glowDisc(cr, x, y, 13, Rgba::hex("#ffd98a").withAlpha(0.7));
         cairo_arc(cr, x, y, 7, 0, TAU);
-        cairo_pattern_t* gem = cairo_pattern_create_radial(x - 2, y - 2, 0, x, y, 7);
-        addStop(gem, 0, Rgba::hex("#ffe0f0"));
-        addStop(gem, 1, Rgba::hex("#a0185a"));
-        cairo_set_source(cr, gem);
-        cairo_fill(cr);
-        cairo_pattern_destroy(gem);
+        fillPattern(cr, radialPattern(x - 2, y - 2, 0, x, y, 7,
+                                      {{0, Rgba::hex("#ffe0f0")}, {1, Rgba::hex("#a0185a")}}));
     }
     cairo_destroy(cr);
     return pictureOf(s);
@@ -716,12 +701,8 @@ Picture goalsymbol(const Params& p) {
         flatHex(cr, cx, cy, size * 0.86, size * 0.74);
         fillGold(cr, cy - size * 0.37, cy + size * 0.37);
         flatHex(cr, cx, cy, size * 0.68, size * 0.58);
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - size * 0.1, cy - size * 0.1, 0, cx, cy, size * 0.4);
-        addStop(g, 0, Rgba::hex("#c89ef0"));
-        addStop(g, 1, Rgba::hex("#4a2080"));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillPattern(cr, radialPattern(cx - size * 0.1, cy - size * 0.1, 0, cx, cy, size * 0.4,
+                                      {{0, Rgba::hex("#c89ef0")}, {1, Rgba::hex("#4a2080")}}));
         star(cr, cx, cy + size * 0.02, size * 0.22, size * 0.09, 5, 0);
         setColor(cr, Rgba::hex("#fff2b0"));
         cairo_fill(cr);

@@ -62,12 +62,7 @@ Picture particle(const Params& p) {
         radial(cr, cx, cy, r * 0.18, Rgba(1, 1, 1), 0.3, 1);
     } else if (kind == "star") {
         star(cr, cx, cy, r, r * 0.42, 5, 0);
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-        addStop(g, 0, c);
-        addStop(g, 1, c.withAlpha(0.55));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillRadial(cr, cx, cy, r, {{0, c}, {1, c.withAlpha(0.55)}});
     } else if (kind == "shard") {
         cairo_move_to(cr, cx, cy - r);
         cairo_line_to(cr, cx + r * 0.45, cy - r * 0.1);
@@ -109,12 +104,8 @@ Picture particle(const Params& p) {
         cairo_pattern_destroy(g);
     } else if (kind == "bubble") {
         cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, r * 0.9);
-        addStop(g, 0, c.withAlpha(0.05));
-        addStop(g, 1, c.withAlpha(0.7));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillPattern(cr, radialPattern(cx, cy, r * 0.5, cx, cy, r * 0.9,
+                                      {{0, c.withAlpha(0.05)}, {1, c.withAlpha(0.7)}}));
         cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.18, 0, 2 * M_PI);
         setColor(cr, Rgba(1, 1, 1, 0.9));
         cairo_fill(cr);

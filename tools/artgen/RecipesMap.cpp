@@ -81,13 +81,8 @@ void disc(cairo_t* cr, double cx, double cy, double r, const Rgba& body, double 
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     fillGold(cr, cy - r, cy + r);
     cairo_arc(cr, cx, cy, r - rim, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r);
-    addStop(g, 0, body.lighter(0.45));
-    addStop(g, 0.6, body);
-    addStop(g, 1, body.darker(0.45));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r,
+                                  {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}}));
     cairo_arc(cr, cx, cy, r - rim, 0, 2 * M_PI);
     setColor(cr, Rgba(0.25, 0.12, 0, 0.8));
     cairo_set_line_width(cr, 1.5);
@@ -538,14 +533,9 @@ Picture worldmap(const Params& p) {
         Rng rng(seed + 9);
         for (int i = 0; i < 26; ++i) {
             double x = rng.next() * w, y = rng.next() * h, r = rng.range(20, 90);
-            cairo_pattern_t* st = cairo_pattern_create_radial(x, y, r * 0.6, x, y, r);
-            addStop(st, 0, Rgba(0.55, 0.35, 0.1, 0));
-            addStop(st, 0.85, Rgba(0.55, 0.35, 0.1, rng.range(0.05, 0.12)));
-            addStop(st, 1, Rgba(0.55, 0.35, 0.1, 0));
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-            cairo_set_source(cr, st);
-            cairo_fill(cr);
-            cairo_pattern_destroy(st);
+            const Rgba stain(0.55, 0.35, 0.1, rng.range(0.05, 0.12));
+            fillPattern(cr, radialPattern(x, y, r * 0.6, x, y, r, {{0, stain.withAlpha(0)}, {0.85, stain}, {1, stain.withAlpha(0)}}));
         }
     }
 
@@ -799,13 +789,8 @@ Picture levelstone(const Params& p) {
     }
     cairo_fill(cr);
     hexagon(cr, c, cy, r * 0.84, true);
-    cairo_pattern_t* g = cairo_pattern_create_radial(c - r * 0.3, cy - r * 0.35, r * 0.05, c, cy, r);
-    addStop(g, 0, body.lighter(0.45));
-    addStop(g, 0.6, body);
-    addStop(g, 1, body.darker(0.45));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(c - r * 0.3, cy - r * 0.35, r * 0.05, c, cy, r,
+                                  {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}}));
     // Facet gloss.
     cairo_save(cr);
     hexagon(cr, c, cy, r * 0.84, true);
@@ -867,13 +852,8 @@ Picture bossshield(const Params& p) {
     shield(cr, 0);
     fillGold(cr, top, bottom);
     shield(cr, w * 0.06);
-    cairo_pattern_t* g = cairo_pattern_create_radial(c - half * 0.3, top + h * 0.25, 2, c, top + h * 0.4, h * 0.7);
-    addStop(g, 0, body.lighter(0.4));
-    addStop(g, 0.6, body);
-    addStop(g, 1, body.darker(0.5));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(c - half * 0.3, top + h * 0.25, 2, c, top + h * 0.4, h * 0.7,
+                                  {{0, body.lighter(0.4)}, {0.6, body}, {1, body.darker(0.5)}}));
     const Rgba goldInk(0.35, 0.2, 0.02, 0.95);
     if (kind == "mini") {
         // Crossed swords: the mini-boss button carries no number.

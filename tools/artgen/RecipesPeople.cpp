@@ -253,13 +253,8 @@ Grip paintPropBack(cairo_t* cr, const Look& l) {
         Rgba orb = l.hasAura ? l.aura : Rgba::hex("#60ff90");
         softGlow(cr, x, 215, 150, orb, 0.7);
         cairo_arc(cr, x, 215, 42, 0, 2 * PI);
-        cairo_pattern_t* og = cairo_pattern_create_radial(x - 14, 200, 4, x, 215, 42);
-        addStop(og, 0, Rgba(1, 1, 1));
-        addStop(og, 0.35, orb.lighter(0.4));
-        addStop(og, 1, orb.darker(0.3));
-        cairo_set_source(cr, og);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(og);
+        fillPattern(cr, radialPattern(x - 14, 200, 4, x, 215, 42,
+                                      {{0, Rgba(1, 1, 1)}, {0.35, orb.lighter(0.4)}, {1, orb.darker(0.3)}}), true);
         ink(cr, orb, 4);
         g = {x, 925};
     } else if (l.propKind == "sword") {
@@ -708,13 +703,8 @@ void paintEars(cairo_t* cr, const Look& l, const Head& h) {
 
 void paintFace(cairo_t* cr, const Look& l, const Head& h) {
     facePath(cr, h);
-    cairo_pattern_t* g = cairo_pattern_create_radial(h.x - h.a * 0.35, h.y - h.b * 0.35, h.a * 0.1, h.x, h.y, h.b * 1.25);
-    addStop(g, 0, l.skin.lighter(0.22));
-    addStop(g, 0.6, l.skin);
-    addStop(g, 1, l.skin.darker(0.22));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(h.x - h.a * 0.35, h.y - h.b * 0.35, h.a * 0.1, h.x, h.y, h.b * 1.25,
+                                  {{0, l.skin.lighter(0.22)}, {0.6, l.skin}, {1, l.skin.darker(0.22)}}), true);
     ink(cr, l.skin, 5);
 
     const double ey = h.eyeY(), dx = h.eyeDX();
@@ -770,13 +760,8 @@ void paintFace(cairo_t* cr, const Look& l, const Head& h) {
         cairo_new_path(cr);
         const double ir = eh * 1.15;
         cairo_arc(cr, ex + side * ew * 0.05, ey + eh * 0.05, ir, 0, 2 * PI);
-        cairo_pattern_t* ig = cairo_pattern_create_radial(ex, ey - ir * 0.3, ir * 0.1, ex, ey, ir);
-        addStop(ig, 0, l.eyes.lighter(0.55));
-        addStop(ig, 0.7, l.eyes);
-        addStop(ig, 1, l.eyes.darker(0.5));
-        cairo_set_source(cr, ig);
-        cairo_fill(cr);
-        cairo_pattern_destroy(ig);
+        fillPattern(cr, radialPattern(ex, ey - ir * 0.3, ir * 0.1, ex, ey, ir,
+                                      {{0, l.eyes.lighter(0.55)}, {0.7, l.eyes}, {1, l.eyes.darker(0.5)}}));
         if (!l.glowEyes) {
             ellipse(cr, ex + side * ew * 0.05, ey + eh * 0.1, ir * 0.45, ir * 0.55);
             setColor(cr, Rgba(0.06, 0.03, 0.08));
@@ -1599,13 +1584,8 @@ void paintDragonHead(cairo_t* cr, const DragonLook& d) {
     }
     // The head.
     headPath(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(520, 250, 30, 560, 360, 360);
-    addStop(g, 0, d.body.lighter(0.3));
-    addStop(g, 0.6, d.body);
-    addStop(g, 1, d.body.darker(0.35));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillPattern(cr, radialPattern(520, 250, 30, 560, 360, 360,
+                                  {{0, d.body.lighter(0.3)}, {0.6, d.body}, {1, d.body.darker(0.35)}}), true);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     scalePattern(cr, 380, 160, 800, 560, 40, d.body.darker(0.3).withAlpha(0.5));
@@ -1637,13 +1617,8 @@ void paintDragonHead(cairo_t* cr, const DragonLook& d) {
     cairo_save(cr);
     ellipse(cr, ex, ey, 46, 30);
     cairo_clip_preserve(cr);
-    cairo_pattern_t* eg = cairo_pattern_create_radial(ex - 12, ey - 8, 4, ex, ey, 46);
-    addStop(eg, 0, d.eyes.lighter(0.7));
-    addStop(eg, 0.5, d.eyes);
-    addStop(eg, 1, d.eyes.darker(0.4));
-    cairo_set_source(cr, eg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(eg);
+    fillPattern(cr, radialPattern(ex - 12, ey - 8, 4, ex, ey, 46,
+                                  {{0, d.eyes.lighter(0.7)}, {0.5, d.eyes}, {1, d.eyes.darker(0.4)}}));
     ellipse(cr, ex + 4, ey, 7, 26);
     setColor(cr, Rgba(0.05, 0.02, 0.05));
     cairo_fill(cr);

@@ -87,13 +87,9 @@ void drawTree(cairo_t* cr, const std::string& flora, double x, double base, doub
         cairo_fill(cr);
         for (int i = 0; i < 5; ++i) {
             double bx = x + rng.range(-0.22, 0.22) * size, by = base - size * rng.range(0.55, 0.85), br = size * rng.range(0.18, 0.28);
-            cairo_pattern_t* g = cairo_pattern_create_radial(bx - br * 0.3, by - br * 0.4, 0, bx, by, br);
-            addStop(g, 0, col.lighter(0.3));
-            addStop(g, 1, col.darker(0.15));
             cairo_arc(cr, bx, by, br, 0, 2 * M_PI);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
+            fillPattern(cr, radialPattern(bx - br * 0.3, by - br * 0.4, 0, bx, by, br,
+                                          {{0, col.lighter(0.3)}, {1, col.darker(0.15)}}));
         }
     } else if (flora == "dead") {
         setColor(cr, col.darker(0.4));
@@ -357,22 +353,14 @@ Picture bust(const Params& p) {
     cairo_scale(cr, 0.92, 1.05);
     cairo_arc(cr, 0, 0, 100, 0, 2 * M_PI);
     cairo_restore(cr);
-    cairo_pattern_t* hg = cairo_pattern_create_radial(hx - 30, hy - 40, 10, hx, hy, 120);
-    addStop(hg, 0, skin.lighter(0.2));
-    addStop(hg, 1, skin.darker(0.18));
-    cairo_set_source(cr, hg);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(hg);
+    fillPattern(cr, radialPattern(hx - 30, hy - 40, 10, hx, hy, 120,
+                                  {{0, skin.lighter(0.2)}, {1, skin.darker(0.18)}}), true);
     outline(skin);
     // Cheeks.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_pattern_t* ck = cairo_pattern_create_radial(hx + side * 55, hy + 40, 0, hx + side * 55, hy + 40, 24);
-        addStop(ck, 0, Rgba::hex("#ff7a7a").withAlpha(0.45));
-        addStop(ck, 1, Rgba::hex("#ff7a7a").withAlpha(0));
         cairo_arc(cr, hx + side * 55, hy + 40, 24, 0, 2 * M_PI);
-        cairo_set_source(cr, ck);
-        cairo_fill(cr);
-        cairo_pattern_destroy(ck);
+        fillRadial(cr, hx + side * 55, hy + 40, 24,
+                   {{0, Rgba::hex("#ff7a7a").withAlpha(0.45)}, {1, Rgba::hex("#ff7a7a").withAlpha(0)}});
     }
     // Eyes.
     for (int side = -1; side <= 1; side += 2) {
@@ -386,12 +374,7 @@ Picture bust(const Params& p) {
         cairo_fill_preserve(cr);
         outline(skin);
         cairo_arc(cr, ex + side * 2, ey + 3, 13, 0, 2 * M_PI);
-        cairo_pattern_t* ig = cairo_pattern_create_radial(ex, ey, 2, ex, ey + 3, 13);
-        addStop(ig, 0, eyes.lighter(0.4));
-        addStop(ig, 1, eyes.darker(0.3));
-        cairo_set_source(cr, ig);
-        cairo_fill(cr);
-        cairo_pattern_destroy(ig);
+        fillPattern(cr, radialPattern(ex, ey, 2, ex, ey + 3, 13, {{0, eyes.lighter(0.4)}, {1, eyes.darker(0.3)}}));
         cairo_arc(cr, ex + side * 2, ey + 4, 6, 0, 2 * M_PI);
         setColor(cr, Rgba(0.05, 0.03, 0.05));
         cairo_fill(cr);

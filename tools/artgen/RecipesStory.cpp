@@ -14,14 +14,8 @@ namespace artgen {
 namespace {
 
 void glowAt(cairo_t* cr, double cx, double cy, double r, const Rgba& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    addStop(g, 0, c.withAlpha(alpha));
-    addStop(g, 0.3, c.withAlpha(alpha * 0.6));
-    addStop(g, 1, c.withAlpha(0));
-    cairo_set_source(cr, g);
     cairo_arc(cr, cx, cy, r, 0, 2 * PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillRadial(cr, cx, cy, r, {{0, c.withAlpha(alpha)}, {0.3, c.withAlpha(alpha * 0.6)}, {1, c.withAlpha(0)}});
 }
 
 void verticalGradient(cairo_t* cr, double w, double y0, double y1, const std::vector<std::pair<double, Rgba>>& stops) {
@@ -96,13 +90,9 @@ void ridge(cairo_t* cr, double w, double h, double base, double amp, double scal
 }
 
 void vignette(cairo_t* cr, double w, double h, double strength) {
-    cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h * 0.48, h * 0.35, w / 2, h * 0.5, h * 1.05);
-    addStop(v, 0, Rgba(0, 0, 0, 0));
-    addStop(v, 1, Rgba(0, 0, 0, strength));
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, v);
-    cairo_fill(cr);
-    cairo_pattern_destroy(v);
+    fillPattern(cr, radialPattern(w / 2, h * 0.48, h * 0.35, w / 2, h * 0.5, h * 1.05,
+                                  {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, strength)}}));
 }
 
 // A gnarled trunk rising from the ground with a few branches.
@@ -199,13 +189,8 @@ void moonSky(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed
     glowAt(cr, mx, my, 720, Rgba::hex("#ffe8c0"), 0.45);
     glowAt(cr, mx, my, 300, Rgba::hex("#fff4e0"), 0.55);
     cairo_arc(cr, mx, my, mr, 0, 2 * PI);
-    cairo_pattern_t* mg = cairo_pattern_create_radial(mx - 50, my - 50, 10, mx, my, mr);
-    addStop(mg, 0, Rgba::hex("#fffdf4"));
-    addStop(mg, 0.7, Rgba::hex("#f4e6c8"));
-    addStop(mg, 1, Rgba::hex("#d8c098"));
-    cairo_set_source(cr, mg);
-    cairo_fill(cr);
-    cairo_pattern_destroy(mg);
+    fillPattern(cr, radialPattern(mx - 50, my - 50, 10, mx, my, mr,
+                                  {{0, Rgba::hex("#fffdf4")}, {0.7, Rgba::hex("#f4e6c8")}, {1, Rgba::hex("#d8c098")}}));
     Rng rng(seed + 2);
     for (int i = 0; i < 9; ++i) {
         const double a = rng.range(0, 2 * PI), r = rng.range(0, mr * 0.7), cr0 = rng.range(10, 34);

@@ -334,14 +334,9 @@ Picture knob(const Params& p) {
     cairo_arc(f.cr, c, c, r, 0, 2 * M_PI);
     fillGold(f.cr, c - r, c + r);
     double ir = r * 0.7;
-    cairo_pattern_t* g = cairo_pattern_create_radial(c - ir * 0.35, c - ir * 0.4, 0, c, c, ir);
-    addStop(g, 0, col.lighter(0.65));
-    addStop(g, 0.45, col);
-    addStop(g, 1, col.darker(0.55));
     cairo_arc(f.cr, c, c, ir, 0, 2 * M_PI);
-    cairo_set_source(f.cr, g);
-    cairo_fill(f.cr);
-    cairo_pattern_destroy(g);
+    fillPattern(f.cr, radialPattern(c - ir * 0.35, c - ir * 0.4, 0, c, c, ir,
+                                  {{0, col.lighter(0.65)}, {0.45, col}, {1, col.darker(0.55)}}));
     cairo_arc(f.cr, c, c, ir, 0, 2 * M_PI);
     setColor(f.cr, Rgba(0.3, 0.15, 0, 0.8));
     cairo_set_line_width(f.cr, 1.2);
