@@ -361,6 +361,36 @@ TEST_F(SceneBoardTutorialTest, AScriptThatNumbersCellsTheLevelLacksIsRefusedAndT
     EXPECT_EQ(placed(*scene), 1);
 }
 
+TEST_F(SceneBoardTutorialTest, TheSwitchsColumnMoveGivesTheBoardBackToThePlayer) {
+    // Realm 3's switch board: the numbered play puts the blue scale on the switch at (3, 1), next
+    // to two blue scales, so the first play captures it and the switch moves column 1 up.
+    auto scene = enter("SceneBoardTutorial3_3", "SceneBoard3", 3, 3);
+    ASSERT_TRUE(scene);
+    ASSERT_FALSE(scene->isScriptRefused());
+    Hexagon* switchCell = scene->getBoard()->getHexagon(3, 1);
+    ASSERT_TRUE(switchCell && switchCell->getTrigger()->getProgram()->getTag() == "COLUMN_UP");
+    pressOk();
+    for (const auto& [row, col] : scene->getSpecialCells()) {
+        press(*scene, row, col);
+        settle(*scene);
+    }
+    EXPECT_EQ(scene->getBoard()->getStats().playCount, 1);
+    const gdx::Actor* moved = scene->cellActor(3, 1);
+    ASSERT_TRUE(moved) << "the cell below moved into the switch's place";
+    EXPECT_FALSE(scene->getBoard()->getPlayChain().isGenerateFixedMode()) << "random scales after the move";
+    EXPECT_TRUE(scene->isAcceptingPresses()) << "the move took touch while the cells slid; it comes back";
+
+    // And play goes on.
+    frames(0.5f);
+    Hexagon* free = nullptr;
+    for (Hexagon* h : scene->getBoard()->getNetHexagons())
+        if (scene->getBoard()->isHexagonAvailable(h)) free = h;
+    ASSERT_TRUE(free);
+    press(*scene, free->getRow(), free->getCol());
+    settle(*scene);
+    EXPECT_EQ(placed(*scene), 1);
+}
+
 TEST_F(SceneBoardTutorialTest, TheResetButtonRisesWhileItsMessageIsOpen) {
     auto scene = enter<SceneBoardTutorial1_4>("SceneBoardTutorial1_4", "SceneBoard1", 1, 4);
     ASSERT_TRUE(scene);

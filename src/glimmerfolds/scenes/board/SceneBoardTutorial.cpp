@@ -73,6 +73,7 @@ bool SceneBoardTutorial::lookUpActors() {
 }
 
 void SceneBoardTutorial::buildBoard(const boards::builder::BoardConfiguration& configuration) {
+    touchTakenWhileOpen = false;
     specialCells.clear();
     if (script)
         for (const auto& [row, col] : script->cells) specialCells.emplace_back(row, col);
@@ -265,8 +266,15 @@ void SceneBoardTutorial::blinkCells(const std::vector<TutorialBoard::Cell>& cell
 }
 
 void SceneBoardTutorial::enableBoardTouch() {
-    // Only the script opens a tutorial board to presses; without one it is an ordinary board.
-    if (!scripted()) SceneBoard::enableBoardTouch();
+    // Only the script opens a tutorial board to presses; without one it is an ordinary board. Touch
+    // the scene took from the open board (a column move) comes back, or the board would stay shut.
+    if (!scripted() || touchTakenWhileOpen) SceneBoard::enableBoardTouch();
+    touchTakenWhileOpen = false;
+}
+
+void SceneBoardTutorial::disableBoardTouch() {
+    if (boardView && boardView->isTouchable()) touchTakenWhileOpen = true;
+    SceneBoard::disableBoardTouch();
 }
 
 // ---- numbers and arrow ------------------------------------------------------------------------

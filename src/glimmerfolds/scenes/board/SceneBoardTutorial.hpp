@@ -24,7 +24,8 @@ namespace glimmerfolds::scenes::board {
 // (SceneBoardTutorialIndependent, SceneBoardTutorial1_3) extend it.
 //
 // Board touch is given only by the script (the message's OK): the board scene's own calls that
-// would open the board to presses do nothing here. A script that numbers a cell its board lacks
+// would open the board to presses do nothing here, except to give back touch that the board scene
+// itself took from an open board (a switch's column move takes it while the cells slide). A script that numbers a cell its board lacks
 // is refused when the board is built (logged): the board then plays as an ordinary board, with
 // neither message nor numbers.
 class SceneBoardTutorial : public SceneBoard, public boards::services::ISceneBoardTutorial {
@@ -45,6 +46,7 @@ public:
     void setupBoardDynamics() override;
     void startLevel() override { gotoStep1(); }
     void enableBoardTouch() override;
+    void disableBoardTouch() override;
     bool levelAcceptsHeroPowers() const override { return false; }
     void afterColumnMoved() override;
 
@@ -111,6 +113,8 @@ protected:
     std::shared_ptr<KORVEL2::actors::widgets::QEVImage> flechaTut;
     std::shared_ptr<gdx::EventListener> boardViewClickerListener;
     bool allowArrowTutorial = true;
+    // A disableBoardTouch found the board open: the next enableBoardTouch opens it again.
+    bool touchTakenWhileOpen = false;
     tarvox::extra::SimpleCallbackPtr callbackAfterMessage;
     std::vector<boards::ScaleKind> fixedScaleKinds;
     std::vector<std::shared_ptr<gdx::Actor>> pictures;
