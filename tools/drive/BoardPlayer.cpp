@@ -2,6 +2,7 @@
 
 #include "Bot.hpp"
 #include "BoardAccess.hpp"
+#include "gdx/scenes/scene2d/Actor.hpp"
 #include "glimmerfolds/boards/Board.hpp"
 #include "glimmerfolds/boards/Hexagon.hpp"
 
@@ -14,6 +15,23 @@ constexpr double SETTLE_SECONDS = 60.0;
 constexpr double LANDING_SECONDS = 5.0;
 // How often a board that does not settle is looked at for a message window to close.
 constexpr double MESSAGE_LOOK_SECONDS = 1.0;
+// Longest effect that lies over a cell and takes its presses: a broken block blinks there for 3 s.
+constexpr double COVERED_SECONDS = 5.0;
+
+std::string where(int row, int col) { return "cell " + std::to_string(row) + " " + std::to_string(col); }
+
+// What the board holds at a refused press, for the report.
+std::string describe(glimmerfolds::boards::Board& board, const glimmerfolds::boards::Hexagon& cell) {
+    const auto& chain = board.getPlayChain();
+    std::string s = cell.isVisible() ? "" : "hidden, ";
+    s += cell.isTaken() ? "taken" : "empty";
+    if (cell.isOccupiedByTrigger()) s += ", blocked";
+    if (cell.isRestricted()) s += ", restricted";
+    s += board.isHexagonAvailable(&cell) ? ", available" : ", not available";
+    s += "; scale " + std::to_string(chain.getNext() + 1) + " of " + std::to_string(chain.getChainSize()) + ", " +
+         std::to_string(board.getCurrentChain().size()) + " placed";
+    return s;
+}
 }  // namespace
 
 const char* BoardPlayer::name(Result result) {
@@ -24,6 +42,19 @@ const char* BoardPlayer::name(Result result) {
         case Result::REFUSED: return "refused";
     }
     return "?";
+}
+
+GameDriver::Outcome BoardPlayer::press(gdx::Actor& view) {
+    // A broken block's image blinks over its cell for a while and takes the presses there, as it
+    // does a player's: wait until a press would reach the cell.
+    const auto reaches = [&] {
+        int x = 0, y = 0;
+        if (!driver.windowPointOf(view, x, y)) return false;
+        const gdx::Actor* hit = driver.actorAtWindowPoint(x, y);
+        return hit != nullptr && (hit == &view || hit->isDescendantOf(&view));
+    };
+    if (!reaches()) driver.until(reaches, COVERED_SECONDS);
+    return driver.click(view);
 }
 
 GameDriver::Outcome BoardPlayer::cell(int row, int col) {
@@ -93,8 +124,10 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
             // The take-back lesson: the scale just placed is taken back before play goes on.
             if (const auto back = access->takeBackCell()) {
                 gdx::Actor* placedView = access->cellActor(back->first, back->second);
-                if (placedView == nullptr || !driver.click(*placedView).ok) {
+                const GameDriver::Outcome o = placedView ? press(*placedView) : GameDriver::Outcome::fail("no view");
+                if (!o.ok) {
                     report.result = Result::REFUSED;
+                    report.message = "taking back " + where(back->first, back->second) + ": " + o.message;
                     return report;
                 }
                 tookBack = true;
@@ -102,9 +135,12 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
             }
             const std::size_t chainBefore = board.getCurrentChain().size();
             const int playsBefore = board.getStats().playCount;
+            const std::string at = where(target->getRow(), target->getCol());
             gdx::Actor* view = access->cellActor(target->getRow(), target->getCol());
-            if (view == nullptr || !driver.click(*view).ok) {
+            const GameDriver::Outcome o = view ? press(*view) : GameDriver::Outcome::fail("no view");
+            if (!o.ok) {
                 report.result = Result::REFUSED;
+                report.message = "the press on " + at + " failed: " + o.message;
                 return report;
             }
             // The scale flies to the cell first; the play takes it when it lands.
@@ -113,6 +149,8 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
             };
             if (!driver.until(placed, LANDING_SECONDS)) {
                 report.result = Result::REFUSED;
+                report.message = "the board placed no scale on " + at + " in play " + std::to_string(report.plays + 1) + " (" +
+                                 describe(board, *target) + ")";
                 return report;
             }
             // The next scale of the play waits until the board takes presses again (touch is off
@@ -121,6 +159,7 @@ BoardPlayer::Report BoardPlayer::play(int maxPlays) {
                 !driver.until([&] { return access->takesPresses() || access->won() || access->stalled(); },
                               LANDING_SECONDS)) {
                 report.result = Result::REFUSED;
+                report.message = "the board took no presses after the scale on " + at;
                 return report;
             }
         }

@@ -8,6 +8,10 @@
 
 #include "GameDriver.hpp"
 
+namespace gdx {
+class Actor;
+}
+
 namespace drive {
 
 class BoardPlayer {
@@ -34,6 +38,9 @@ public:
     static const char* name(Result result);
 
 private:
+    // A press on a cell's view, once no effect over the cell would take it (at most a few seconds).
+    GameDriver::Outcome press(gdx::Actor& view);
+
     GameDriver& driver;
     std::uint64_t seed;
 };
