@@ -91,14 +91,9 @@ void disc(cairo_t* cr, double cx, double cy, double r, const Rgba& body, double 
     cairo_save(cr);
     cairo_arc(cr, cx, cy, r - rim - 1, 0, 2 * M_PI);
     cairo_clip(cr);
-    cairo_pattern_t* gl = cairo_pattern_create_linear(0, cy - r, 0, cy);
-    addStop(gl, 0, Rgba(1, 1, 1, 0.45));
-    addStop(gl, 1, Rgba(1, 1, 1, 0));
     cairo_arc(cr, cx, cy - r * 0.45, r * 0.7, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    cairo_set_source(cr, gl);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gl);
+    fillLinear(cr, 0, cy - r, 0, cy, {{0, Rgba(1, 1, 1, 0.45)}, {1, Rgba(1, 1, 1, 0)}});
     cairo_restore(cr);
 }
 
@@ -1009,14 +1004,8 @@ Picture topbar(const Params& p) {
     Canvas f(w, h);
     cairo_t* cr = f.cr;
     const double bodyH = h - 14;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, bodyH);
-    addStop(g, 0, Rgba::hex("#3a2414"));
-    addStop(g, 0.6, Rgba::hex("#5a3a20"));
-    addStop(g, 1, Rgba::hex("#2a180c"));
     cairo_rectangle(cr, 0, 0, w, bodyH);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 0, 0, bodyH, {{0, Rgba::hex("#3a2414")}, {0.6, Rgba::hex("#5a3a20")}, {1, Rgba::hex("#2a180c")}});
     Rng rng(41);
     for (double yy = 4; yy < bodyH; yy += rng.range(4, 9)) {
         cairo_move_to(cr, 0, yy);

@@ -257,15 +257,10 @@ Picture menuVista(const Params& p) {
     const unsigned seed = static_cast<unsigned>(p.integer("seed", 5));
     cairo_t* cr = c.cr;
     // Sky: a deep evening blue over a warm, pale horizon glow (behind the welcome line).
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.62);
-    addStop(sky, 0, Rgba::hex("#1c2466"));
-    addStop(sky, 0.35, Rgba::hex("#4a5cb8"));
-    addStop(sky, 0.68, Rgba::hex("#c7a8d8"));
-    addStop(sky, 1, Rgba::hex("#ffe8c0"));
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    fillLinear(cr, 0, 0, 0, h * 0.62,
+               {{0, Rgba::hex("#1c2466")}, {0.35, Rgba::hex("#4a5cb8")}, {0.68, Rgba::hex("#c7a8d8")},
+                {1, Rgba::hex("#ffe8c0")}});
     Rng rng(seed);
     for (int i = 0; i < 260; ++i) {
         double x = rng.range(0, w), y = rng.range(0, h * 0.38);
@@ -343,14 +338,9 @@ Picture menuVista(const Params& p) {
         cairo_stroke(cr);
     }
     // The lake: the sky's colours mirrored, with light streaks.
-    cairo_pattern_t* lake = cairo_pattern_create_linear(0, lakeY - 30, 0, h * 0.92);
-    addStop(lake, 0, Rgba::hex("#c8b8e0"));
-    addStop(lake, 0.4, Rgba::hex("#6a70c0"));
-    addStop(lake, 1, Rgba::hex("#2a2e70"));
     cairo_rectangle(cr, 0, lakeY - 20, w, h * 0.92 - lakeY + 20);
-    cairo_set_source(cr, lake);
-    cairo_fill(cr);
-    cairo_pattern_destroy(lake);
+    fillLinear(cr, 0, lakeY - 30, 0, h * 0.92,
+               {{0, Rgba::hex("#c8b8e0")}, {0.4, Rgba::hex("#6a70c0")}, {1, Rgba::hex("#2a2e70")}});
     for (int i = 0; i < 90; ++i) {
         double y = rng.range(lakeY - 10, h * 0.9), x = rng.range(0, w), len = rng.range(30, 160);
         cairo_move_to(cr, x, y);
@@ -712,14 +702,8 @@ Picture backdrop(const Params& p) {
     const int w = c.w, h = c.h;
     const Palette pal = paletteOf(p.str("palette", "dusk"));
     Rng rng(static_cast<unsigned>(p.integer("seed", 3)));
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    addStop(g, 0, pal.top);
-    addStop(g, 0.55, pal.mid);
-    addStop(g, 1, pal.bottom);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 0, 0, h, {{0, pal.top}, {0.55, pal.mid}, {1, pal.bottom}});
     softDisc(cr, w * 0.5, h * 0.42, w * 0.5, pal.glow.withAlpha(0.35));
     // Light shafts from the upper left.
     for (int i = 0; i < 6; ++i) {
@@ -807,14 +791,8 @@ Picture barFill(const Params& p) {
 // ---- the mode cards ----------------------------------------------------------------------------
 
 void cardCastle(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(sky, 0, Rgba::hex("#3a4ab0"));
-    addStop(sky, 0.6, Rgba::hex("#f0b8a0"));
-    addStop(sky, 1, Rgba::hex("#ffe6b0"));
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    fillLinear(cr, 0, y, 0, y + h, {{0, Rgba::hex("#3a4ab0")}, {0.6, Rgba::hex("#f0b8a0")}, {1, Rgba::hex("#ffe6b0")}});
     softDisc(cr, x + w * 0.72, y + h * 0.3, w * 0.2, Rgba(1, 0.95, 0.8, 0.7));
     mountains(cr, static_cast<int>(w), y + h * 0.68, h * 0.25, 90, 13, 0.5, Rgba::hex("#8a78c0"), Rgba::hex("#c8b0d0"));
     cairo_save(cr);
@@ -860,14 +838,8 @@ void cardBoard(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void cardArena(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(sky, 0, Rgba::hex("#3a0c18"));
-    addStop(sky, 0.6, Rgba::hex("#c04a30"));
-    addStop(sky, 1, Rgba::hex("#ffb060"));
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    fillLinear(cr, 0, y, 0, y + h, {{0, Rgba::hex("#3a0c18")}, {0.6, Rgba::hex("#c04a30")}, {1, Rgba::hex("#ffb060")}});
     // The arena's tiers of arches.
     for (int tier = 0; tier < 3; ++tier) {
         double ty = y + h * (0.52 + tier * 0.12), th = h * 0.12;
@@ -935,14 +907,9 @@ Picture modeCard(const Params& p) {
     else if (kind == "colosseum") cardArena(cr, px, py, pw, ph);
     else cardCastle(cr, px, py, pw, ph);
     if (over) {
-        cairo_pattern_t* shine = cairo_pattern_create_linear(px, py, px + pw, py + ph);
-        addStop(shine, 0, Rgba(1, 1, 1, 0));
-        addStop(shine, 0.45, Rgba(1, 1, 1, 0.22));
-        addStop(shine, 0.55, Rgba(1, 1, 1, 0));
         cairo_rectangle(cr, px, py, pw, ph);
-        cairo_set_source(cr, shine);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shine);
+        fillLinear(cr, px, py, px + pw, py + ph,
+                   {{0, Rgba(1, 1, 1, 0)}, {0.45, Rgba(1, 1, 1, 0.22)}, {0.55, Rgba(1, 1, 1, 0)}});
     }
     cairo_restore(cr);
     goldFrame(cr, px - 4, py - 4, pw + 8, ph + 8, 14, 5);

@@ -115,24 +115,13 @@ Picture panel(const Params& p) {
         roundedRect(f.cr, x + trim * 0.5, y + trim * 0.5, iw - trim, ih - trim, r - trim * 0.5);
         cairo_clip(f.cr);
         Rgba band = p.color("headerColor", Rgba::hex("#7a2f2a"));
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + header);
-        addStop(g, 0, band.lighter(0.25));
-        addStop(g, 0.55, band);
-        addStop(g, 1, band.darker(0.35));
         cairo_rectangle(f.cr, x, y, iw, header);
-        cairo_set_source(f.cr, g);
-        cairo_fill(f.cr);
-        cairo_pattern_destroy(g);
+        fillLinear(f.cr, 0, y, 0, y + header, {{0, band.lighter(0.25)}, {0.55, band}, {1, band.darker(0.35)}});
         cairo_rectangle(f.cr, x, y + header - 3, iw, 3);
         fillGold(f.cr, y + header - 3, y + header);
         // A soft shadow the band casts on the page below it.
-        cairo_pattern_t* sh = cairo_pattern_create_linear(0, y + header, 0, y + header + 10);
-        addStop(sh, 0, Rgba(0.2, 0.1, 0, 0.35));
-        addStop(sh, 1, Rgba(0.2, 0.1, 0, 0));
         cairo_rectangle(f.cr, x, y + header, iw, 10);
-        cairo_set_source(f.cr, sh);
-        cairo_fill(f.cr);
-        cairo_pattern_destroy(sh);
+        fillLinear(f.cr, 0, y + header, 0, y + header + 10, {{0, Rgba(0.2, 0.1, 0, 0.35)}, {1, Rgba(0.2, 0.1, 0, 0)}});
         cairo_restore(f.cr);
     }
     goldFrame(f.cr, x, y, iw, ih, r, trim, 0, UI_GOLD_EDGE, UI_GOLD_INNER_EDGE);
@@ -184,14 +173,8 @@ Picture button(const Params& p) {
     softShadow(f.cr, w, h, 0, drop, static_cast<int>(std::max(1.0, margin * 0.5)), Rgba(0.05, 0.02, 0, 0.6),
                [&](cairo_t* c) { roundedRect(c, x, y, bw, bh, r); });
     // Body.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + bh);
-    addStop(g, 0, body.lighter(0.35));
-    addStop(g, 0.45, body);
-    addStop(g, 1, body.darker(0.4));
     roundedRect(f.cr, x + rim * 0.5, y + rim * 0.5, bw - rim, bh - rim, r - rim * 0.5);
-    cairo_set_source(f.cr, g);
-    cairo_fill(f.cr);
-    cairo_pattern_destroy(g);
+    fillLinear(f.cr, 0, y, 0, y + bh, {{0, body.lighter(0.35)}, {0.45, body}, {1, body.darker(0.4)}});
     // Gloss on the upper half.
     if (state != "disabled") {
         cairo_save(f.cr);
@@ -234,13 +217,8 @@ Picture checkbox(const Params& p) {
                [&](cairo_t* c) { roundedRect(c, m, m, s - 2 * m, s - 2 * m, r); });
     Rgba well = Rgba::hex("#3b2a1c");
     if (state == "over") well = well.lighter(0.15);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, m, 0, s - m);
-    addStop(g, 0, well.darker(0.4));
-    addStop(g, 1, well.lighter(0.2));
     roundedRect(f.cr, m, m, s - 2 * m, s - 2 * m, r);
-    cairo_set_source(f.cr, g);
-    cairo_fill(f.cr);
-    cairo_pattern_destroy(g);
+    fillLinear(f.cr, 0, m, 0, s - m, {{0, well.darker(0.4)}, {1, well.lighter(0.2)}});
     goldFrame(f.cr, m, m, s - 2 * m, s - 2 * m, r, rim, state == "disabled" ? 0.4 : 0, UI_GOLD_EDGE, UI_GOLD_INNER_EDGE);
     if (on) {
         Rgba c = state == "disabled" ? Rgba::hex("#8a9a8a") : Rgba::hex("#5fe06a");
