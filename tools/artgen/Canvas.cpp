@@ -83,6 +83,11 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, const Stops& stops,
     fillPattern(cr, radialPattern(cx, cy, 0, cx, cy, r, stops), preserve);
 }
 
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, const Stops& stops,
+                bool preserve) {
+    fillPattern(cr, radialPattern(x0, y0, r0, x1, y1, r1, stops), preserve);
+}
+
 void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve) {
     setColor(cr, c);
     cairo_set_line_width(cr, width);

@@ -47,6 +47,10 @@ void fillPattern(cairo_t* cr, cairo_pattern_t* g, bool preserve = false);
 void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Stops& stops, bool preserve = false);
 // Fills the current path with a radial gradient from the centre (cx, cy) out to radius r.
 void fillRadial(cairo_t* cr, double cx, double cy, double r, const Stops& stops, bool preserve = false);
+// Fills the current path with a radial gradient from the circle (x0, y0, r0) to the circle
+// (x1, y1, r1), as Cairo draws one; keeps the path with preserve.
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1, const Stops& stops,
+                bool preserve = false);
 // Strokes the current path in c with round joins and caps; keeps the path with preserve.
 void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve = false);
 // Adds an ellipse as a new sub-path.

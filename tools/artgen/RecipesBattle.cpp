@@ -13,7 +13,7 @@ namespace artgen {
 namespace {
 
 void radialFill(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
-    fillPattern(cr, radialPattern(cx, cy - r * 0.25, r * 0.05, cx, cy, r, {{0, inner}, {1, outer}}), true);
+    fillRadial(cr, cx, cy - r * 0.25, r * 0.05, cx, cy, r, {{0, inner}, {1, outer}}, true);
 }
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) {

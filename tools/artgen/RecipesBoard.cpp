@@ -140,8 +140,8 @@ void drawScale(cairo_t* cr, int w, int h, const std::string& kind, const Rgba& c
     facets(cr, cx, cy, R * 0.97, R * 0.74, pointy, col, 1.0);
     // Table: radial gradient, centre towards the light.
     hexagon(cr, cx, cy, R * 0.74, pointy);
-    fillPattern(cr, radialPattern(cx - R * 0.25, cy - R * 0.3, R * 0.05, cx, cy, R * 0.85,
-                                  {{0, col.lighter(0.55)}, {0.45, col}, {1, col.darker(0.42)}}));
+    fillRadial(cr, cx - R * 0.25, cy - R * 0.3, R * 0.05, cx, cy, R * 0.85,
+               {{0, col.lighter(0.55)}, {0.45, col}, {1, col.darker(0.42)}});
     // Inner glow towards the bottom (light passing through the stone).
     cairo_save(cr);
     hexagon(cr, cx, cy, R * 0.74, pointy);
@@ -233,8 +233,7 @@ Picture cell(const Params& p) {
     cairo_fill(cr);
     facets(cr, cx, cy, R * 0.97, R * 0.8, pointy, base, state == "disabled" ? 0.4 : 0.9);
     hexagon(cr, cx, cy, R * 0.8, pointy);
-    fillPattern(cr, radialPattern(cx, cy + R * 0.1, R * 0.1, cx, cy, R * 0.85,
-                                  {{0, base.lighter(0.06)}, {1, base.darker(0.28)}}));
+    fillRadial(cr, cx, cy + R * 0.1, R * 0.1, cx, cy, R * 0.85, {{0, base.lighter(0.06)}, {1, base.darker(0.28)}});
     cairo_destroy(cr);
     grain(surf, tone == "wood" ? 0.12 : 0.09, s * 0.09, p.integer("seed", 3));
     cr = cairo_create(surf);
@@ -307,8 +306,7 @@ Picture icon(const Params& p) {
     double m = s >= 32 ? s * 0.04 : 0, r = s * 0.22;
     Rgba bg = p.color("background", Rgba::hex("#3a1d6e"));
     roundedRect(cr, m, m, s - 2 * m, s - 2 * m, r);
-    fillPattern(cr, radialPattern(s * 0.5, s * 0.4, 0, s * 0.5, s * 0.5, s * 0.7,
-                                  {{0, bg.lighter(0.35)}, {1, bg.darker(0.45)}}));
+    fillRadial(cr, s * 0.5, s * 0.4, 0, s * 0.5, s * 0.5, s * 0.7, {{0, bg.lighter(0.35)}, {1, bg.darker(0.45)}});
     if (s >= 32) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         double t = std::max(1.5, s * 0.045);

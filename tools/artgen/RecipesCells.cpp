@@ -107,9 +107,8 @@ void stoneTile(cairo_surface_t* surf, int w, int h, const Rgba& base, unsigned s
     const Hex floor = tile.inset(w * 0.075);
     bevel(cr, tile.inset(1.0), floor, base, 1.0);
     floor.path(cr);
-    fillPattern(cr, radialPattern(floor.cx - floor.hw * 0.2, floor.cy - floor.hh * 0.3, floor.hh * 0.1,
-                                  floor.cx, floor.cy, floor.hw * 1.1,
-                                  {{0, base.lighter(0.1)}, {1, base.darker(0.25)}}));
+    fillRadial(cr, floor.cx - floor.hw * 0.2, floor.cy - floor.hh * 0.3, floor.hh * 0.1, floor.cx, floor.cy,
+               floor.hw * 1.1, {{0, base.lighter(0.1)}, {1, base.darker(0.25)}});
     cairo_destroy(cr);
     grain(surf, 0.08, w * 0.08, seed);
     cr = cairo_create(surf);
@@ -136,8 +135,8 @@ void jewel(cairo_t* cr, const Hex& j, const Rgba& col, const std::string& emblem
     const Hex table = j.scaled(0.74);
     bevel(cr, j.scaled(0.965), table, col, 1.15);
     table.path(cr);
-    fillPattern(cr, radialPattern(j.cx - j.hw * 0.22, j.cy - j.hh * 0.3, j.hh * 0.05, j.cx, j.cy, j.hw * 0.85,
-                                  {{0, col.lighter(0.5)}, {0.5, col}, {1, col.darker(0.35)}}));
+    fillRadial(cr, j.cx - j.hw * 0.22, j.cy - j.hh * 0.3, j.hh * 0.05, j.cx, j.cy, j.hw * 0.85,
+               {{0, col.lighter(0.5)}, {0.5, col}, {1, col.darker(0.35)}});
     // Light passing through the stone, low on the table.
     cairo_save(cr);
     table.path(cr);
@@ -391,8 +390,8 @@ void bombIcon(cairo_t* cr, int w, int h) {
     const double cx = w * 0.46, cy = h * 0.58, r = std::min(w, h) * 0.36;
     softShadow(cr, w, h, 0, h * 0.04, 2, Rgba(0, 0, 0, 0.6), [&](cairo_t* c) { cairo_arc(c, cx, cy, r, 0, 2 * M_PI); });
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillPattern(cr, radialPattern(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r,
-                                  {{0, Rgba::hex("#8088a0")}, {0.35, Rgba::hex("#363a48")}, {1, Rgba::hex("#0c0d12")}}), true);
+    fillRadial(cr, cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r,
+               {{0, Rgba::hex("#8088a0")}, {0.35, Rgba::hex("#363a48")}, {1, Rgba::hex("#0c0d12")}}, true);
     outline(cr, w * 0.03);
     // Cap and fuse.
     roundedRect(cr, cx + r * 0.35, cy - r * 1.08, r * 0.5, r * 0.36, r * 0.08);
@@ -435,8 +434,8 @@ void potionIcon(cairo_t* cr, int w, int h) {
     flask(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, 0, by - r * 0.35, w, h);
-    fillPattern(cr, radialPattern(cx - r * 0.2, by, r * 0.1, cx, by, r * 1.1,
-                                  {{0, Rgba::hex("#ff7a8a")}, {0.5, Rgba::hex("#e0142e")}, {1, Rgba::hex("#6a0010")}}));
+    fillRadial(cr, cx - r * 0.2, by, r * 0.1, cx, by, r * 1.1,
+               {{0, Rgba::hex("#ff7a8a")}, {0.5, Rgba::hex("#e0142e")}, {1, Rgba::hex("#6a0010")}});
     cairo_restore(cr);
     flask(cr);
     outline(cr, w * 0.05);
@@ -497,8 +496,8 @@ void blockIcon(cairo_t* cr, int w, int h, unsigned seed) {
     };
     softShadow(cr, w, h, 0, h * 0.05, 3, Rgba(0, 0, 0, 0.7), rock);
     rock(cr);
-    fillPattern(cr, radialPattern(w * 0.38, h * 0.32, w * 0.05, w * 0.5, h * 0.55, w * 0.6,
-                                  {{0, Rgba::hex("#b4aca0")}, {0.55, Rgba::hex("#6e675e")}, {1, Rgba::hex("#2e2a26")}}), true);
+    fillRadial(cr, w * 0.38, h * 0.32, w * 0.05, w * 0.5, h * 0.55, w * 0.6,
+               {{0, Rgba::hex("#b4aca0")}, {0.55, Rgba::hex("#6e675e")}, {1, Rgba::hex("#2e2a26")}}, true);
     outline(cr, w * 0.03);
     // Facet lines and cracks.
     setColor(cr, Rgba(0.12, 0.1, 0.09, 0.7));

@@ -13,20 +13,10 @@ namespace artgen {
 
 namespace {
 
-void fillRadial(cairo_t* cr, double cx, double cy, double r0, double fx, double fy, double r1,
-                const std::vector<std::pair<double, Rgba>>& stops, bool preserve = false) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, r0, cx, cy, r1);
-    for (const auto& [t, c] : stops) addStop(g, t, c);
-    cairo_set_source(cr, g);
-    if (preserve) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 // A white gloss highlight: a soft ellipse.
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     ellipse(cr, cx, cy, rx, ry);
-    fillRadial(cr, cx, cy, 0, cx, cy, std::max(rx, ry), {{0, Rgba(1, 1, 1, alpha)}, {1, Rgba(1, 1, 1, 0)}});
+    fillRadial(cr, cx, cy, std::max(rx, ry), {{0, Rgba(1, 1, 1, alpha)}, {1, Rgba(1, 1, 1, 0)}});
 }
 
 // A thin gold line drawn with the shared gold gradient.
@@ -59,7 +49,7 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     }
     cairo_restore(cr);
     ellipse(cr, cx, cy, r * 0.5, r * 0.5);
-    fillRadial(cr, cx, cy, 0, cx, cy, r * 0.5, {{0, Rgba(1, 1, 1, 0.9)}, {1, c.withAlpha(0)}});
+    fillRadial(cr, cx, cy, r * 0.5, {{0, Rgba(1, 1, 1, 0.9)}, {1, c.withAlpha(0)}});
 }
 
 // Text as a path, centred in (x, y, w, h) and scaled to fit it.
@@ -131,10 +121,11 @@ Picture bubble(const Params& p) {
     // Outer glow.
     ellipse(c.cr, cx, cy, r, r);
     fillRadial(c.cr, cx, cy, r * 0.6, cx, cy, r,
-               {{0, tint.withAlpha(0.0)}, {0.75, tint.withAlpha(0.25)}, {0.93, tint.lighter(0.4).withAlpha(0.75)}, {1, tint.withAlpha(0)}});
+               {{0, tint.withAlpha(0.0)}, {0.75, tint.withAlpha(0.25)}, {0.93, tint.lighter(0.4).withAlpha(0.75)},
+                {1, tint.withAlpha(0)}});
     // Body: a faint inner fill, brighter towards the bottom (light passing through).
     ellipse(c.cr, cx, cy, r * 0.94, r * 0.94);
-    fillRadial(c.cr, cx, cy + r * 0.35, 0, cx, cy + r * 0.35, r * 1.2,
+    fillRadial(c.cr, cx, cy + r * 0.35, r * 1.2,
                {{0, Rgba(1, 1, 1, 0.35)}, {0.5, tint.withAlpha(0.18)}, {1, tint.darker(0.3).withAlpha(0.28)}});
     // Rim.
     ellipse(c.cr, cx, cy, r * 0.94, r * 0.94);
@@ -144,7 +135,7 @@ Picture bubble(const Params& p) {
     cairo_translate(c.cr, cx - r * 0.38, cy - r * 0.5);
     cairo_rotate(c.cr, -0.6);
     ellipse(c.cr, 0, 0, r * 0.3, r * 0.13);
-    fillRadial(c.cr, 0, 0, 0, 0, 0, r * 0.3, {{0, Rgba(1, 1, 1, 0.85)}, {1, Rgba(1, 1, 1, 0)}});
+    fillRadial(c.cr, 0, 0, r * 0.3, {{0, Rgba(1, 1, 1, 0.85)}, {1, Rgba(1, 1, 1, 0)}});
     cairo_restore(c.cr);
     gloss(c.cr, cx + r * 0.5, cy + r * 0.45, r * 0.12, r * 0.08, 0.5);
     sparkle(c.cr, cx + r * 0.55, cy - r * 0.55, r * 0.12, Rgba(1, 1, 1, 0.9));
@@ -200,7 +191,8 @@ Picture slotFrame(const Params& p) {
         double gr = i % 2 == 0 ? 10 : 6;
         Rgba col = i % 2 == 0 ? gem : Rgba::hex("#fff0b0");
         ellipse(cr, gx, gy, gr, gr);
-        fillRadial(cr, gx, gy, 0, gx - gr * 0.3, gy - gr * 0.3, gr, {{0, col.lighter(0.7)}, {0.5, col}, {1, col.darker(0.5)}}, true);
+        fillRadial(cr, gx - gr * 0.3, gy - gr * 0.3, 0, gx, gy, gr,
+                   {{0, col.lighter(0.7)}, {0.5, col}, {1, col.darker(0.5)}}, true);
         stroke(cr, Rgba::hex("#5e3a08"), 1.4);
     }
     // The crest at the top: a crown of three points with a gem.
@@ -218,11 +210,11 @@ Picture slotFrame(const Params& p) {
     for (double dx : {-70.0, 0.0, 70.0}) {
         double by = dx == 0 ? ty - 44 : ty - 26;
         ellipse(cr, cx + dx, by, 7, 7);
-        fillRadial(cr, cx + dx, by, 0, cx + dx - 2, by - 2, 7, {{0, Rgba(1, 1, 1)}, {1, Rgba::hex("#f0c040")}}, true);
+        fillRadial(cr, cx + dx - 2, by - 2, 0, cx + dx, by, 7, {{0, Rgba(1, 1, 1)}, {1, Rgba::hex("#f0c040")}}, true);
         stroke(cr, Rgba::hex("#5e3a08"), 1.2);
     }
     ellipse(cr, cx, ty + 4, 13, 11);
-    fillRadial(cr, cx, ty + 4, 0, cx - 4, ty, 13, {{0, gem.lighter(0.7)}, {0.5, gem}, {1, gem.darker(0.5)}}, true);
+    fillRadial(cr, cx - 4, ty, 0, cx, ty + 4, 13, {{0, gem.lighter(0.7)}, {0.5, gem}, {1, gem.darker(0.5)}}, true);
     stroke(cr, Rgba::hex("#5e3a08"), 1.6);
     // A little plaque at the bottom ("tap to stop").
     double py = cy + outer - 4;
@@ -254,7 +246,8 @@ Picture roundButton(const Params& p) {
     fillGold(cr, cy - r, cy + r, 0, true);
     cairo_new_path(cr);
     ellipse(cr, cx, cy, r - 6, r - 6);
-    fillRadial(cr, cx, cy, 0, cx - r * 0.2, cy - r * 0.3, r, {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}});
+    fillRadial(cr, cx - r * 0.2, cy - r * 0.3, 0, cx, cy, r,
+               {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}});
     ellipse(cr, cx, cy, r, r);
     stroke(cr, Rgba::hex("#5e3a08"), 2);
     // The cross.
@@ -410,8 +403,8 @@ void drawStrawberry(cairo_t* cr, double s) {
     cairo_curve_to(cr, s * 0.34, s * 0.18, s * 0.66, s * 0.18, s * 0.78, s * 0.3);
     cairo_curve_to(cr, s * 0.88, s * 0.42, s * 0.76, s * 0.72, s * 0.5, s * 0.9);
     cairo_close_path(cr);
-    fillPattern(cr, radialPattern(s * 0.4, s * 0.38, s * 0.02, s * 0.5, s * 0.5, s * 0.5,
-                                  {{0, Rgba::hex("#ff8a8a")}, {0.4, Rgba::hex("#f22a3a")}, {1, Rgba::hex("#9a0a1a")}}), true);
+    fillRadial(cr, s * 0.4, s * 0.38, s * 0.02, s * 0.5, s * 0.5, s * 0.5,
+               {{0, Rgba::hex("#ff8a8a")}, {0.4, Rgba::hex("#f22a3a")}, {1, Rgba::hex("#9a0a1a")}}, true);
     stroke(cr, Rgba::hex("#3a1a10"), lw);
     // Seeds.
     for (int row = 0; row < 5; ++row)
@@ -444,8 +437,8 @@ void drawPineapple(cairo_t* cr, double s) {
     }
     // Body.
     ellipse(cr, s * 0.5, s * 0.62, s * 0.24, s * 0.29);
-    fillPattern(cr, radialPattern(s * 0.42, s * 0.52, s * 0.02, s * 0.5, s * 0.62, s * 0.32,
-                                  {{0, Rgba::hex("#ffe27a")}, {0.5, Rgba::hex("#f2a81e")}, {1, Rgba::hex("#a8600a")}}), true);
+    fillRadial(cr, s * 0.42, s * 0.52, s * 0.02, s * 0.5, s * 0.62, s * 0.32,
+               {{0, Rgba::hex("#ffe27a")}, {0.5, Rgba::hex("#f2a81e")}, {1, Rgba::hex("#a8600a")}}, true);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (int i = -6; i <= 6; ++i) {
@@ -478,7 +471,8 @@ void drawWatermelon(cairo_t* cr, double s) {
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, r * 0.84, 0, PI);
     cairo_close_path(cr);
-    fillRadial(cr, cx, cy, 0, cx, cy, r * 0.84, {{0, Rgba::hex("#ff7a8a")}, {0.7, Rgba::hex("#f2304a")}, {1, Rgba::hex("#c81a3a")}});
+    fillRadial(cr, cx, cy, r * 0.84,
+               {{0, Rgba::hex("#ff7a8a")}, {0.7, Rgba::hex("#f2304a")}, {1, Rgba::hex("#c81a3a")}});
     for (int i = 0; i < 9; ++i) {
         double a = 0.3 + i * (PI - 0.6) / 8;
         double rr = r * (i % 2 ? 0.45 : 0.62);
@@ -516,7 +510,7 @@ void drawCherry(cairo_t* cr, double s) {
     outlineFill(cr, {{0, Rgba::hex("#8ae05a")}, {1, Rgba::hex("#2a8a1a")}}, s * 0.05, s * 0.25, lw * 0.8);
     for (auto [x, y] : {std::pair{0.31, 0.7}, std::pair{0.7, 0.72}}) {
         ellipse(cr, s * x, s * y, s * 0.19, s * 0.18);
-        fillRadial(cr, s * x, s * y, s * 0.01, s * (x - 0.06), s * (y - 0.06), s * 0.22,
+        fillRadial(cr, s * (x - 0.06), s * (y - 0.06), s * 0.01, s * x, s * y, s * 0.22,
                    {{0, Rgba::hex("#ff8a9a")}, {0.4, Rgba::hex("#e0102a")}, {1, Rgba::hex("#7a0012")}}, true);
         stroke(cr, Rgba::hex("#3a1a10"), lw);
         gloss(cr, s * (x - 0.07), s * (y - 0.07), s * 0.06, s * 0.04, 0.85);
@@ -528,7 +522,7 @@ void drawStar(cairo_t* cr, double s) {
     softShadow(cr, static_cast<int>(s), static_cast<int>(s), 0, 0, static_cast<int>(s * 0.04), Rgba(1, 0.9, 0.3, 0.8),
                [&](cairo_t* k) { starShape(k, cx, cy, s * 0.44, s * 0.2); });
     starShape(cr, cx, cy, s * 0.42, s * 0.19);
-    fillRadial(cr, cx, cy, 0, cx - s * 0.05, cy - s * 0.08, s * 0.45,
+    fillRadial(cr, cx - s * 0.05, cy - s * 0.08, 0, cx, cy, s * 0.45,
                {{0, Rgba::hex("#fffbe0")}, {0.4, Rgba::hex("#ffd83a")}, {1, Rgba::hex("#e08a10")}}, true);
     stroke(cr, Rgba::hex("#7a3a08"), s * 0.025);
     // Bevel: lines from the centre to the points, inside the star.
@@ -582,7 +576,7 @@ void drawRainbow(cairo_t* cr, double s) {
         for (auto [dx, dy, r] : {std::tuple{-0.08, 0.0, 0.09}, std::tuple{0.06, -0.02, 0.1}, std::tuple{0.0, 0.05, 0.08},
                                  std::tuple{0.12, 0.05, 0.065}, std::tuple{-0.13, 0.05, 0.06}}) {
             ellipse(cr, fx + s * dx, cy + s * dy, s * r - s * 0.015, s * r * 0.85 - s * 0.015);
-            fillRadial(cr, fx + s * dx, cy + s * dy, 0, fx + s * (dx - 0.03), cy + s * (dy - 0.03), s * r,
+            fillRadial(cr, fx + s * (dx - 0.03), cy + s * (dy - 0.03), 0, fx + s * dx, cy + s * dy, s * r,
                        {{0, Rgba(1, 1, 1)}, {1, Rgba::hex("#c8dcff")}});
         }
     }
@@ -637,7 +631,8 @@ Picture cardBack(const Params& p) {
     cairo_new_path(cr);
     double in = m + 9;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in, r - 6);
-    fillRadial(cr, w / 2.0, h / 2.0, 0, w / 2.0, h * 0.4, h * 0.6, {{0, base.lighter(0.3)}, {1, base.darker(0.45)}}, true);
+    fillRadial(cr, w / 2.0, h * 0.4, 0, w / 2.0, h / 2.0, h * 0.6,
+               {{0, base.lighter(0.3)}, {1, base.darker(0.45)}}, true);
     cairo_save(cr);
     cairo_clip(cr);
     // A lattice of fine gold diamonds with little stars at the crossings.
@@ -665,7 +660,7 @@ Picture cardBack(const Params& p) {
     fillGold(cr, cy - mr, cy + mr, 0, true);
     cairo_new_path(cr);
     ellipse(cr, cx, cy, mr, mr);
-    fillRadial(cr, cx, cy, 0, cx, cy - mr * 0.3, mr, {{0, base.lighter(0.45)}, {1, base.darker(0.3)}});
+    fillRadial(cr, cx, cy - mr * 0.3, 0, cx, cy, mr, {{0, base.lighter(0.45)}, {1, base.darker(0.3)}});
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_arc(cr, cx - mr * 0.12, cy, mr * 0.62, 0, 2 * PI);
     cairo_new_sub_path(cr);
@@ -727,7 +722,7 @@ Picture cardFace(const Params& p) {
     cairo_new_path(cr);
     double in = m + 7;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in, r - 5);
-    fillRadial(cr, w / 2.0, h / 2.0, 0, w / 2.0, h * 0.45, h * 0.6,
+    fillRadial(cr, w / 2.0, h * 0.45, 0, w / 2.0, h / 2.0, h * 0.6,
                {{0, Rgba::hex("#fffaf0")}, {0.7, Rgba::hex("#f8ecd0")}, {1, Rgba::hex("#e8d0a0")}}, true);
     cairo_new_path(cr);
     // A coloured arch window behind the emblem.
@@ -774,11 +769,13 @@ Picture cardFace(const Params& p) {
     Rgba ec = p.color("emblem", kind == "sun" || kind == "crown" || kind == "star" ? Rgba::hex("#f6c31a")
                                 : kind == "heart" ? Rgba::hex("#e8283c") : scaleColor(kind));
     emblem(cr);
-    fillRadial(cr, cx, cy, 0, cx - es * 0.15, cy - es * 0.2, es * 0.6, {{0, ec.lighter(0.55)}, {0.55, ec}, {1, ec.darker(0.35)}}, true);
+    fillRadial(cr, cx - es * 0.15, cy - es * 0.2, 0, cx, cy, es * 0.6,
+               {{0, ec.lighter(0.55)}, {0.55, ec}, {1, ec.darker(0.35)}}, true);
     stroke(cr, ec.darker(0.65), 3.5);
     if (kind == "sun") {
         ellipse(cr, cx, cy, es * 0.27, es * 0.27);
-        fillRadial(cr, cx, cy, 0, cx - 6, cy - 6, es * 0.27, {{0, Rgba::hex("#fff8c0")}, {1, Rgba::hex("#ff9a1a")}}, true);
+        fillRadial(cr, cx - 6, cy - 6, 0, cx, cy, es * 0.27,
+                   {{0, Rgba::hex("#fff8c0")}, {1, Rgba::hex("#ff9a1a")}}, true);
         stroke(cr, Rgba::hex("#9a5a08"), 2.5);
     }
     if (kind == "crown")
@@ -786,7 +783,7 @@ Picture cardFace(const Params& p) {
             double gx = cx + i * es * 0.28, gy = cy + es * 0.08;
             Rgba gem = i == 0 ? Rgba::hex("#e0284a") : Rgba::hex("#2a7ae0");
             ellipse(cr, gx, gy, es * 0.06, es * 0.06);
-            fillRadial(cr, gx, gy, 0, gx - 2, gy - 2, es * 0.06, {{0, gem.lighter(0.7)}, {1, gem.darker(0.3)}}, true);
+            fillRadial(cr, gx - 2, gy - 2, 0, gx, gy, es * 0.06, {{0, gem.lighter(0.7)}, {1, gem.darker(0.3)}}, true);
             stroke(cr, Rgba::hex("#7a4a08"), 1.5);
         }
     gloss(cr, cx - es * 0.16, cy - es * 0.2, es * 0.14, es * 0.08, 0.7);
@@ -843,7 +840,8 @@ Picture gnomeHead(const Params& p) {
     }
     // Face.
     ellipse(cr, cx, fy, s * 0.33, s * 0.3);
-    fillRadial(cr, cx, fy, 0, cx - s * 0.08, fy - s * 0.1, s * 0.4, {{0, skin.lighter(0.35)}, {0.7, skin}, {1, skin.darker(0.3)}}, true);
+    fillRadial(cr, cx - s * 0.08, fy - s * 0.1, 0, cx, fy, s * 0.4,
+               {{0, skin.lighter(0.35)}, {0.7, skin}, {1, skin.darker(0.3)}}, true);
     stroke(cr, ink, lw);
     // Beard: a white tuft under the grin.
     cairo_move_to(cr, cx - s * 0.26, fy + s * 0.1);
@@ -864,7 +862,8 @@ Picture gnomeHead(const Params& p) {
     cairo_fill(cr);
     // Nose.
     ellipse(cr, cx, fy + s * 0.01, s * 0.09, s * 0.075);
-    fillRadial(cr, cx, fy, 0, cx - s * 0.03, fy - s * 0.02, s * 0.1, {{0, Rgba::hex("#ffb0a0")}, {1, Rgba::hex("#d86a5a")}}, true);
+    fillRadial(cr, cx - s * 0.03, fy - s * 0.02, 0, cx, fy, s * 0.1,
+               {{0, Rgba::hex("#ffb0a0")}, {1, Rgba::hex("#d86a5a")}}, true);
     stroke(cr, ink, lw * 0.8);
     // Eyes: narrowed, greedy, with coin glints.
     for (double side : {-1.0, 1.0}) {
@@ -896,7 +895,8 @@ Picture gnomeHead(const Params& p) {
     fillGold(cr, hb - s * 0.06, hb + s * 0.05, 0, true);
     stroke(cr, Rgba::hex("#5e3a08"), lw * 0.8);
     ellipse(cr, cx + s * 0.2, h * 0.05, s * 0.07, s * 0.07);
-    fillRadial(cr, cx + s * 0.2, h * 0.05, 0, cx + s * 0.18, h * 0.04, s * 0.07, {{0, Rgba(1, 1, 1)}, {1, Rgba::hex("#f0c040")}}, true);
+    fillRadial(cr, cx + s * 0.18, h * 0.04, 0, cx + s * 0.2, h * 0.05, s * 0.07,
+               {{0, Rgba(1, 1, 1)}, {1, Rgba::hex("#f0c040")}}, true);
     stroke(cr, Rgba::hex("#5e3a08"), lw * 0.7);
     return c.done();
 }
@@ -975,7 +975,7 @@ Picture coinsWindow(const Params& p) {
     fillGold(cr, y, y + ph, 0, true);
     cairo_new_path(cr);
     roundedRect(cr, x + 12, y + 12, pw - 24, ph - 24, 30);
-    fillRadial(cr, w / 2.0, y + ph / 2, 0, w / 2.0, y + ph * 0.4, pw * 0.6,
+    fillRadial(cr, w / 2.0, y + ph * 0.4, 0, w / 2.0, y + ph / 2, pw * 0.6,
                {{0, Rgba::hex("#fffaea")}, {0.65, Rgba::hex("#f6e6c0")}, {1, Rgba::hex("#dcbc82")}}, true);
     stroke(cr, Rgba::hex("#8a5a12"), 2);
     grain(c.s, 0.05, 9, 5);
@@ -1053,7 +1053,8 @@ Picture flame(const Params& p) {
     cairo_curve_to(cr, w * 0.9, h * 0.45, w * 0.95, h * 0.75, w / 2.0, h - 1);
     cairo_curve_to(cr, w * 0.05, h * 0.75, w * 0.1, h * 0.45, w / 2.0, 1);
     cairo_close_path(cr);
-    fillRadial(cr, w / 2.0, h * 0.7, 0, w / 2.0, h * 0.7, h * 0.6, {{0, Rgba(1, 1, 1, 1)}, {0.5, Rgba(1, 1, 1, 0.8)}, {1, Rgba(1, 1, 1, 0)}});
+    fillRadial(cr, w / 2.0, h * 0.7, h * 0.6,
+               {{0, Rgba(1, 1, 1, 1)}, {0.5, Rgba(1, 1, 1, 0.8)}, {1, Rgba(1, 1, 1, 0)}});
     boxBlur(c.s, 1);
     return c.done();
 }
@@ -1064,7 +1065,8 @@ void bokeh(cairo_t* cr, int w, int h, int count, double y0, double y1, const Rgb
     for (int i = 0; i < count; ++i) {
         double x = rng.next() * w, y = rng.range(y0, y1) * h, r = rng.range(6, 34);
         ellipse(cr, x, y, r, r);
-        fillRadial(cr, x, y, 0, x, y, r, {{0, c.withAlpha(c.a * rng.range(0.3, 1))}, {0.7, c.withAlpha(c.a * 0.3)}, {1, c.withAlpha(0)}});
+        fillRadial(cr, x, y, r,
+                   {{0, c.withAlpha(c.a * rng.range(0.3, 1))}, {0.7, c.withAlpha(c.a * 0.3)}, {1, c.withAlpha(0)}});
     }
 }
 
@@ -1111,7 +1113,7 @@ void candleStand(cairo_t* cr, double x, double flameY, double height) {
     stroke(cr, Rgba::hex("#5e3a08"), 2);
     // Its warm light on the wall.
     ellipse(cr, x, flameY, 160, 160);
-    fillRadial(cr, x, flameY, 0, x, flameY, 160, {{0, Rgba(1, 0.8, 0.4, 0.35)}, {1, Rgba(1, 0.7, 0.3, 0)}});
+    fillRadial(cr, x, flameY, 160, {{0, Rgba(1, 0.8, 0.4, 0.35)}, {1, Rgba(1, 0.7, 0.3, 0)}});
 }
 
 void jackpotBackground(Canvas& c) {
@@ -1119,8 +1121,9 @@ void jackpotBackground(Canvas& c) {
     int w = c.w, h = c.h;
     // A violet hall lit from above.
     cairo_rectangle(cr, 0, 0, w, h);
-    fillRadial(cr, w / 2.0, h * 0.1, 0, w / 2.0, h * 0.1, h * 1.2,
-               {{0, Rgba::hex("#c878e8")}, {0.35, Rgba::hex("#7a2aa8")}, {0.75, Rgba::hex("#3a0e5e")}, {1, Rgba::hex("#1e0632")}});
+    fillRadial(cr, w / 2.0, h * 0.1, h * 1.2,
+               {{0, Rgba::hex("#c878e8")}, {0.35, Rgba::hex("#7a2aa8")}, {0.75, Rgba::hex("#3a0e5e")},
+                {1, Rgba::hex("#1e0632")}});
     bokeh(cr, w, h, 60, 0.0, 0.55, Rgba(1, 0.85, 0.6, 0.35), 3);
     // Rays from the top centre.
     cairo_save(cr);
@@ -1147,9 +1150,9 @@ void jackpotBackground(Canvas& c) {
                     3 * (1 - t) * t * t * (archY - 70) + t * t * t * (archY + 120);
         Rgba bulb = i % 2 ? Rgba::hex("#fff2a0") : Rgba::hex("#ffb0e0");
         ellipse(cr, bx, by, 26, 26);
-        fillRadial(cr, bx, by, 0, bx, by, 26, {{0, bulb.withAlpha(0.7)}, {1, bulb.withAlpha(0)}});
+        fillRadial(cr, bx, by, 26, {{0, bulb.withAlpha(0.7)}, {1, bulb.withAlpha(0)}});
         ellipse(cr, bx, by, 8, 8);
-        fillRadial(cr, bx, by, 0, bx - 2, by - 2, 8, {{0, Rgba(1, 1, 1)}, {1, bulb}});
+        fillRadial(cr, bx - 2, by - 2, 0, bx, by, 8, {{0, Rgba(1, 1, 1)}, {1, bulb}});
     }
     // The stage floor: polished boards in perspective.
     double floorY = h * 0.62;
@@ -1170,7 +1173,7 @@ void jackpotBackground(Canvas& c) {
     cairo_new_path(cr);
     // Reflections of the light on the floor.
     ellipse(cr, w / 2.0, floorY + 80, w * 0.42, 70);
-    fillRadial(cr, w / 2.0, floorY + 80, 0, w / 2.0, floorY + 80, w * 0.42, {{0, Rgba(1, 0.8, 1, 0.25)}, {1, Rgba(1, 0.8, 1, 0)}});
+    fillRadial(cr, w / 2.0, floorY + 80, w * 0.42, {{0, Rgba(1, 0.8, 1, 0.25)}, {1, Rgba(1, 0.8, 1, 0)}});
     // The prize board in front of the stage.
     double bx = 430, by = h - 340, bw = 1110, bh = 220;
     softShadow(cr, w, h, 0, 10, 12, Rgba(0, 0, 0, 0.6), [&](cairo_t* k) { roundedRect(k, bx, by, bw, bh, 34); });
@@ -1186,7 +1189,7 @@ void jackpotBackground(Canvas& c) {
     for (double gx : {bx + 30.0, bx + bw - 30.0})
         for (double gy : {by + 30.0, by + bh - 30.0}) {
             ellipse(cr, gx, gy, 8, 8);
-            fillRadial(cr, gx, gy, 0, gx - 2, gy - 2, 8, {{0, Rgba::hex("#ffd0e0")}, {1, Rgba::hex("#c0204a")}});
+            fillRadial(cr, gx - 2, gy - 2, 0, gx, gy, 8, {{0, Rgba::hex("#ffd0e0")}, {1, Rgba::hex("#c0204a")}});
         }
     curtain(cr, w, h, true);
     curtain(cr, w, h, false);
@@ -1213,7 +1216,7 @@ void feltTable(Canvas& c) {
     fillGold(cr, ty, ty + th, 0, true);
     cairo_new_path(cr);
     roundedRect(cr, tx + 14, ty + 14, tw - 28, th - 28, 48);
-    fillRadial(cr, w / 2.0, ty + th * 0.45, 0, w / 2.0, ty + th * 0.45, tw * 0.62,
+    fillRadial(cr, w / 2.0, ty + th * 0.45, tw * 0.62,
                {{0, Rgba::hex("#3aa06a")}, {0.6, Rgba::hex("#1e7a4a")}, {1, Rgba::hex("#0e4a2a")}}, true);
     cairo_save(cr);
     cairo_clip(cr);
@@ -1240,7 +1243,7 @@ void feltTable(Canvas& c) {
     // Lanterns' warm light from the top corners.
     for (double lx : {w * 0.15, w * 0.85}) {
         ellipse(cr, lx, 60, 520, 420);
-        fillRadial(cr, lx, 60, 0, lx, 60, 520, {{0, Rgba(1, 0.85, 0.5, 0.22)}, {1, Rgba(1, 0.8, 0.4, 0)}});
+        fillRadial(cr, lx, 60, 520, {{0, Rgba(1, 0.85, 0.5, 0.22)}, {1, Rgba(1, 0.8, 0.4, 0)}});
     }
     // Vignette.
     cairo_rectangle(cr, 0, 0, w, h);
@@ -1321,7 +1324,7 @@ void coinsMeadow(Canvas& c, const Params& p) {
         }
     }
     ellipse(cr, bx, by - 200, 200, 120);
-    fillRadial(cr, bx, by - 200, 0, bx, by - 200, 200, {{0, Rgba(1, 0.95, 0.6, 0.45)}, {1, Rgba(1, 0.9, 0.5, 0)}});
+    fillRadial(cr, bx, by - 200, 200, {{0, Rgba(1, 0.95, 0.6, 0.45)}, {1, Rgba(1, 0.9, 0.5, 0)}});
     for (int i = 0; i < 6; ++i) sparkle(cr, bx + rng.range(-170, 170), by - 150 + rng.range(-110, 60), rng.range(10, 20), Rgba(1, 1, 0.9, 0.95));
     for (int i = 0; i < 12; ++i) sparkle(cr, rng.range(0, w), rng.range(h * 0.1, h * 0.95), rng.range(8, 18), Rgba(1, 1, 0.85, 0.8));
 }

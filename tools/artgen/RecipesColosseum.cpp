@@ -647,8 +647,8 @@ Picture colosseumArena(const Params& p) {
     }
     // A vignette keeps the eye in the middle.
     cairo_rectangle(cr, 0, 0, w, h);
-    fillPattern(cr, radialPattern(w / 2.0, h * 0.55, h * 0.35, w / 2.0, h * 0.55, w * 0.75,
-                                  {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0.05, 0.02, 0.05, festival ? 0.3 : 0.55)}}));
+    fillRadial(cr, w / 2.0, h * 0.55, h * 0.35, w / 2.0, h * 0.55, w * 0.75,
+               {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0.05, 0.02, 0.05, festival ? 0.3 : 0.55)}});
     grain(s, 0.03, 3, 9);
     cairo_destroy(cr);
     return pictureOf(s);

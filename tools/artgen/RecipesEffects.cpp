@@ -113,7 +113,7 @@ Picture fxradiance(const Params& p) {
             cairo_line_to(k, cx + len * std::cos(a), cy + len * std::sin(a));
             cairo_line_to(k, cx + R * 0.2 * std::cos(a + half * 2), cy + R * 0.2 * std::sin(a + half * 2));
             cairo_close_path(k);
-            fillPattern(k, radialPattern(cx, cy, R * 0.15, cx, cy, len, {{0, c.withAlpha(0.95)}, {1, c.withAlpha(0)}}));
+            fillRadial(k, cx, cy, R * 0.15, cx, cy, len, {{0, c.withAlpha(0.95)}, {1, c.withAlpha(0)}});
         }
     });
     // The ring around the cell, brightest on the upper left.
@@ -660,8 +660,7 @@ Picture goalpanel(const Params& p) {
         const double x = side == 0 ? m + r * 0.75 : w - m - r * 0.75, y = h / 2.0;
         glowDisc(cr, x, y, 13, Rgba::hex("#ffd98a").withAlpha(0.7));
         cairo_arc(cr, x, y, 7, 0, TAU);
-        fillPattern(cr, radialPattern(x - 2, y - 2, 0, x, y, 7,
-                                      {{0, Rgba::hex("#ffe0f0")}, {1, Rgba::hex("#a0185a")}}));
+        fillRadial(cr, x - 2, y - 2, 0, x, y, 7, {{0, Rgba::hex("#ffe0f0")}, {1, Rgba::hex("#a0185a")}});
     }
     cairo_destroy(cr);
     return pictureOf(s);
@@ -701,8 +700,8 @@ Picture goalsymbol(const Params& p) {
         flatHex(cr, cx, cy, size * 0.86, size * 0.74);
         fillGold(cr, cy - size * 0.37, cy + size * 0.37);
         flatHex(cr, cx, cy, size * 0.68, size * 0.58);
-        fillPattern(cr, radialPattern(cx - size * 0.1, cy - size * 0.1, 0, cx, cy, size * 0.4,
-                                      {{0, Rgba::hex("#c89ef0")}, {1, Rgba::hex("#4a2080")}}));
+        fillRadial(cr, cx - size * 0.1, cy - size * 0.1, 0, cx, cy, size * 0.4,
+                   {{0, Rgba::hex("#c89ef0")}, {1, Rgba::hex("#4a2080")}});
         star(cr, cx, cy + size * 0.02, size * 0.22, size * 0.09, 5, 0);
         setColor(cr, Rgba::hex("#fff2b0"));
         cairo_fill(cr);

@@ -104,8 +104,7 @@ Picture particle(const Params& p) {
         cairo_pattern_destroy(g);
     } else if (kind == "bubble") {
         cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
-        fillPattern(cr, radialPattern(cx, cy, r * 0.5, cx, cy, r * 0.9,
-                                      {{0, c.withAlpha(0.05)}, {1, c.withAlpha(0.7)}}));
+        fillRadial(cr, cx, cy, r * 0.5, cx, cy, r * 0.9, {{0, c.withAlpha(0.05)}, {1, c.withAlpha(0.7)}});
         cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.18, 0, 2 * M_PI);
         setColor(cr, Rgba(1, 1, 1, 0.9));
         cairo_fill(cr);

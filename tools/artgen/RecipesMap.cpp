@@ -81,8 +81,8 @@ void disc(cairo_t* cr, double cx, double cy, double r, const Rgba& body, double 
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     fillGold(cr, cy - r, cy + r);
     cairo_arc(cr, cx, cy, r - rim, 0, 2 * M_PI);
-    fillPattern(cr, radialPattern(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r,
-                                  {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}}));
+    fillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r,
+               {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}});
     cairo_arc(cr, cx, cy, r - rim, 0, 2 * M_PI);
     setColor(cr, Rgba(0.25, 0.12, 0, 0.8));
     cairo_set_line_width(cr, 1.5);
@@ -530,7 +530,7 @@ Picture worldmap(const Params& p) {
             double x = rng.next() * w, y = rng.next() * h, r = rng.range(20, 90);
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             const Rgba stain(0.55, 0.35, 0.1, rng.range(0.05, 0.12));
-            fillPattern(cr, radialPattern(x, y, r * 0.6, x, y, r, {{0, stain.withAlpha(0)}, {0.85, stain}, {1, stain.withAlpha(0)}}));
+            fillRadial(cr, x, y, r * 0.6, x, y, r, {{0, stain.withAlpha(0)}, {0.85, stain}, {1, stain.withAlpha(0)}});
         }
     }
 
@@ -784,8 +784,8 @@ Picture levelstone(const Params& p) {
     }
     cairo_fill(cr);
     hexagon(cr, c, cy, r * 0.84, true);
-    fillPattern(cr, radialPattern(c - r * 0.3, cy - r * 0.35, r * 0.05, c, cy, r,
-                                  {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}}));
+    fillRadial(cr, c - r * 0.3, cy - r * 0.35, r * 0.05, c, cy, r,
+               {{0, body.lighter(0.45)}, {0.6, body}, {1, body.darker(0.45)}});
     // Facet gloss.
     cairo_save(cr);
     hexagon(cr, c, cy, r * 0.84, true);
@@ -847,8 +847,8 @@ Picture bossshield(const Params& p) {
     shield(cr, 0);
     fillGold(cr, top, bottom);
     shield(cr, w * 0.06);
-    fillPattern(cr, radialPattern(c - half * 0.3, top + h * 0.25, 2, c, top + h * 0.4, h * 0.7,
-                                  {{0, body.lighter(0.4)}, {0.6, body}, {1, body.darker(0.5)}}));
+    fillRadial(cr, c - half * 0.3, top + h * 0.25, 2, c, top + h * 0.4, h * 0.7,
+               {{0, body.lighter(0.4)}, {0.6, body}, {1, body.darker(0.5)}});
     const Rgba goldInk(0.35, 0.2, 0.02, 0.95);
     if (kind == "mini") {
         // Crossed swords: the mini-boss button carries no number.

@@ -118,8 +118,8 @@ void hexGem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     hexagon(cr, cx, cy, r * 1.2, true);
     fillGold(cr, cy - r * 1.2, cy + r * 1.2);
     hexagon(cr, cx, cy, r, true);
-    fillPattern(cr, radialPattern(cx - r * 0.3, cy - r * 0.4, 0, cx, cy, r * 1.1,
-                                  {{0, c.lighter(0.75)}, {0.45, c}, {1, c.darker(0.55)}}));
+    fillRadial(cr, cx - r * 0.3, cy - r * 0.4, 0, cx, cy, r * 1.1,
+               {{0, c.lighter(0.75)}, {0.45, c}, {1, c.darker(0.55)}});
     // Facets: lines from the centre to the corners.
     for (int i = 0; i < 6; ++i) {
         double a = M_PI / 6 + i * M_PI / 3 - M_PI / 2;
@@ -140,8 +140,8 @@ void hexGem(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
 
 void vignette(cairo_t* cr, int w, int h, double strength) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fillPattern(cr, radialPattern(w / 2.0, h / 2.0, std::min(w, h) * 0.35, w / 2.0, h / 2.0, std::hypot(w, h) * 0.58,
-                                  {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0.02, 0.01, 0.05, strength)}}));
+    fillRadial(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.35, w / 2.0, h / 2.0, std::hypot(w, h) * 0.58,
+               {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0.02, 0.01, 0.05, strength)}});
 }
 
 void softDisc(cairo_t* cr, double x, double y, double r, const Rgba& c) {
@@ -472,8 +472,8 @@ Picture makerLogo(const Params& p) {
                {{0, Rgba::hex("#8a8a90")}, {0.5, Rgba::hex("#b8b4b0")}, {1, Rgba::hex("#6a6a74")}});
     // The gate's opening, with a warm light beyond.
     arch(cr, 34);
-    fillPattern(cr, radialPattern(cx, base - 60, 10, cx, base - 60, 200,
-                                  {{0, Rgba::hex("#fff6c8")}, {0.5, Rgba::hex("#f2c060")}, {1, Rgba::hex("#b06a20")}}));
+    fillRadial(cr, cx, base - 60, 10, cx, base - 60, 200,
+               {{0, Rgba::hex("#fff6c8")}, {0.5, Rgba::hex("#f2c060")}, {1, Rgba::hex("#b06a20")}});
     // Joints of the voussoirs.
     for (int i = 0; i <= 8; ++i) {
         double a = M_PI + i * M_PI / 8;
@@ -611,8 +611,8 @@ Picture medallion(const Params& p) {
     if (over) col = col.lighter(0.2);
     double ir = r * 0.8;
     cairo_arc(cr, cx, cy, ir, 0, 2 * M_PI);
-    fillPattern(cr, radialPattern(cx - ir * 0.3, cy - ir * 0.35, 0, cx, cy, ir,
-                                  {{0, col.lighter(0.45)}, {0.6, col}, {1, col.darker(0.5)}}));
+    fillRadial(cr, cx - ir * 0.3, cy - ir * 0.35, 0, cx, cy, ir,
+               {{0, col.lighter(0.45)}, {0.6, col}, {1, col.darker(0.5)}});
     const std::string glyph = p.str("glyph", "bubbles");
     if (glyph == "scroll") glyphScroll(cr, cx, cy, ir * 1.45);
     else if (glyph == "crest") hexGem(cr, cx, cy, ir * 0.55, Rgba::hex("#c0283c"));
@@ -812,8 +812,8 @@ void cardCastle(cairo_t* cr, double x, double y, double w, double h) {
 
 void cardBoard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);
-    fillPattern(cr, radialPattern(x + w / 2, y + h / 2, 10, x + w / 2, y + h / 2, h * 0.7,
-                                  {{0, Rgba::hex("#5ac08a")}, {1, Rgba::hex("#1a4a3a")}}));
+    fillRadial(cr, x + w / 2, y + h / 2, 10, x + w / 2, y + h / 2, h * 0.7,
+               {{0, Rgba::hex("#5ac08a")}, {1, Rgba::hex("#1a4a3a")}});
     const std::string kinds[] = {"leaf", "drop", "flame", "star", "moon", "gem"};
     Rng rng(5);
     const double r = w * 0.105;

@@ -253,8 +253,8 @@ Grip paintPropBack(cairo_t* cr, const Look& l) {
         Rgba orb = l.hasAura ? l.aura : Rgba::hex("#60ff90");
         softGlow(cr, x, 215, 150, orb, 0.7);
         cairo_arc(cr, x, 215, 42, 0, 2 * PI);
-        fillPattern(cr, radialPattern(x - 14, 200, 4, x, 215, 42,
-                                      {{0, Rgba(1, 1, 1)}, {0.35, orb.lighter(0.4)}, {1, orb.darker(0.3)}}), true);
+        fillRadial(cr, x - 14, 200, 4, x, 215, 42,
+                   {{0, Rgba(1, 1, 1)}, {0.35, orb.lighter(0.4)}, {1, orb.darker(0.3)}}, true);
         ink(cr, orb, 4);
         g = {x, 925};
     } else if (l.propKind == "sword") {
@@ -703,8 +703,8 @@ void paintEars(cairo_t* cr, const Look& l, const Head& h) {
 
 void paintFace(cairo_t* cr, const Look& l, const Head& h) {
     facePath(cr, h);
-    fillPattern(cr, radialPattern(h.x - h.a * 0.35, h.y - h.b * 0.35, h.a * 0.1, h.x, h.y, h.b * 1.25,
-                                  {{0, l.skin.lighter(0.22)}, {0.6, l.skin}, {1, l.skin.darker(0.22)}}), true);
+    fillRadial(cr, h.x - h.a * 0.35, h.y - h.b * 0.35, h.a * 0.1, h.x, h.y, h.b * 1.25,
+               {{0, l.skin.lighter(0.22)}, {0.6, l.skin}, {1, l.skin.darker(0.22)}}, true);
     ink(cr, l.skin, 5);
 
     const double ey = h.eyeY(), dx = h.eyeDX();
@@ -760,8 +760,8 @@ void paintFace(cairo_t* cr, const Look& l, const Head& h) {
         cairo_new_path(cr);
         const double ir = eh * 1.15;
         cairo_arc(cr, ex + side * ew * 0.05, ey + eh * 0.05, ir, 0, 2 * PI);
-        fillPattern(cr, radialPattern(ex, ey - ir * 0.3, ir * 0.1, ex, ey, ir,
-                                      {{0, l.eyes.lighter(0.55)}, {0.7, l.eyes}, {1, l.eyes.darker(0.5)}}));
+        fillRadial(cr, ex, ey - ir * 0.3, ir * 0.1, ex, ey, ir,
+                   {{0, l.eyes.lighter(0.55)}, {0.7, l.eyes}, {1, l.eyes.darker(0.5)}});
         if (!l.glowEyes) {
             ellipse(cr, ex + side * ew * 0.05, ey + eh * 0.1, ir * 0.45, ir * 0.55);
             setColor(cr, Rgba(0.06, 0.03, 0.08));
@@ -1584,8 +1584,8 @@ void paintDragonHead(cairo_t* cr, const DragonLook& d) {
     }
     // The head.
     headPath(cr);
-    fillPattern(cr, radialPattern(520, 250, 30, 560, 360, 360,
-                                  {{0, d.body.lighter(0.3)}, {0.6, d.body}, {1, d.body.darker(0.35)}}), true);
+    fillRadial(cr, 520, 250, 30, 560, 360, 360,
+               {{0, d.body.lighter(0.3)}, {0.6, d.body}, {1, d.body.darker(0.35)}}, true);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     scalePattern(cr, 380, 160, 800, 560, 40, d.body.darker(0.3).withAlpha(0.5));
@@ -1617,8 +1617,7 @@ void paintDragonHead(cairo_t* cr, const DragonLook& d) {
     cairo_save(cr);
     ellipse(cr, ex, ey, 46, 30);
     cairo_clip_preserve(cr);
-    fillPattern(cr, radialPattern(ex - 12, ey - 8, 4, ex, ey, 46,
-                                  {{0, d.eyes.lighter(0.7)}, {0.5, d.eyes}, {1, d.eyes.darker(0.4)}}));
+    fillRadial(cr, ex - 12, ey - 8, 4, ex, ey, 46, {{0, d.eyes.lighter(0.7)}, {0.5, d.eyes}, {1, d.eyes.darker(0.4)}});
     ellipse(cr, ex + 4, ey, 7, 26);
     setColor(cr, Rgba(0.05, 0.02, 0.05));
     cairo_fill(cr);

@@ -13,17 +13,10 @@ namespace artgen {
 
 namespace {
 
-cairo_pattern_t* radial(double cx, double cy, double r0, double r1, std::initializer_list<std::pair<double, Rgba>> stops,
-                        double fx = 0, double fy = 0) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx + fx, cy + fy, r0, cx, cy, r1);
-    for (const auto& [at, c] : stops) addStop(g, at, c);
-    return g;
-}
-
 // A soft glow disc (additive-looking light painted over).
 void glowDisc(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillPattern(cr, radial(cx, cy, 0, r, {{0, c}, {0.45, c.withAlpha(c.a * 0.45)}, {1, c.withAlpha(0)}}));
+    fillRadial(cr, cx, cy, r, {{0, c}, {0.45, c.withAlpha(c.a * 0.45)}, {1, c.withAlpha(0)}});
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
@@ -147,9 +140,9 @@ void drawEmblem(cairo_t* cr, const std::string& power, double cx, double cy, dou
         cairo_stroke(cr);
         reliefFill([&] { eyePath(cr, cx, cy + s * 0.16, s * 0.9); });
         cairo_arc(cr, cx, cy + s * 0.16, s * 0.34, 0, 2 * M_PI);
-        fillPattern(cr, radial(cx, cy + s * 0.16, 0, s * 0.34,
-                            {{0, dim(Rgba::hex("#bff4ff"), look.disabled)}, {0.55, dim(Rgba::hex("#2aa0e0"), look.disabled)},
-                             {1, dim(Rgba::hex("#0a3470"), look.disabled)}}));
+        fillRadial(cr, cx, cy + s * 0.16, s * 0.34,
+                   {{0, dim(Rgba::hex("#bff4ff"), look.disabled)}, {0.55, dim(Rgba::hex("#2aa0e0"), look.disabled)},
+                    {1, dim(Rgba::hex("#0a3470"), look.disabled)}});
         cairo_arc(cr, cx, cy + s * 0.16, s * 0.14, 0, 2 * M_PI);
         setColor(cr, Rgba(0.02, 0.02, 0.06, 0.9));
         cairo_fill(cr);
@@ -205,9 +198,8 @@ void medallion(cairo_t* cr, double cx, double cy, double r, const Look& look, in
     const double inner = r * 0.84;
     // Gem face.
     cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
-    fillPattern(cr, radial(cx, cy, inner * 0.05, inner,
-                        {{0, body.lighter(0.55)}, {0.45, body}, {0.85, body.darker(0.4)}, {1, body.darker(0.65)}},
-                        -inner * 0.28, -inner * 0.35));
+    fillRadial(cr, cx - inner * 0.28, cy - inner * 0.35, inner * 0.05, cx, cy, inner,
+               {{0, body.lighter(0.55)}, {0.45, body}, {0.85, body.darker(0.4)}, {1, body.darker(0.65)}});
     // Facets: a star of light and dark wedges.
     cairo_save(cr);
     cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
@@ -250,9 +242,8 @@ void medallion(cairo_t* cr, double cx, double cy, double r, const Look& look, in
         const double sx = cx + std::cos(a) * (r + inner) / 2, sy = cy + std::sin(a) * (r + inner) / 2;
         const double sr = (r - inner) * 0.32;
         cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
-        fillPattern(cr, radial(sx, sy, 0, sr,
-                            {{0, dim(Rgba::hex("#fffbe0"), look.disabled)}, {1, dim(Rgba::hex("#a06a10"), look.disabled)}},
-                            -sr * 0.3, -sr * 0.3));
+        fillRadial(cr, sx - sr * 0.3, sy - sr * 0.3, 0, sx, sy, sr,
+                   {{0, dim(Rgba::hex("#fffbe0"), look.disabled)}, {1, dim(Rgba::hex("#a06a10"), look.disabled)}});
     }
     if (look.disabled) {
         // The dimmed cover: a veil of dusk over the whole medallion.
@@ -289,7 +280,7 @@ Picture heroPower(const Params& p) {
             cairo_line_to(cr, c + std::cos(a - wdt) * len, c + std::sin(a - wdt) * len);
             cairo_line_to(cr, c + std::cos(a + wdt) * len, c + std::sin(a + wdt) * len);
             cairo_close_path(cr);
-            fillPattern(cr, radial(c, c, r * 0.8, len, {{0, Rgba(1, 0.92, 0.6, 0.75)}, {1, Rgba(1, 0.85, 0.4, 0)}}));
+            fillRadial(cr, c, c, r * 0.8, c, c, len, {{0, Rgba(1, 0.92, 0.6, 0.75)}, {1, Rgba(1, 0.85, 0.4, 0)}});
         }
         for (int i = 0; i < 14; ++i) {
             const double a = rng.range(0, 2 * M_PI), d = rng.range(r * 1.15, size * 0.47);
@@ -362,9 +353,9 @@ Picture awardBackdrop(const Params& p) {
     cairo_t* cr = f.cr;
     const double w = f.w, h = f.h, cx = w / 2, cy = h * 0.52;
     cairo_rectangle(cr, 0, 0, w, h);
-    fillPattern(cr, radial(cx, cy, 0, std::hypot(w, h) * 0.6,
-                        {{0, Rgba::hex("#6a3fa0")}, {0.35, Rgba::hex("#3a1f6a")}, {0.75, Rgba::hex("#1a0e36")},
-                         {1, Rgba::hex("#0a0618")}}));
+    fillRadial(cr, cx, cy, std::hypot(w, h) * 0.6,
+               {{0, Rgba::hex("#6a3fa0")}, {0.35, Rgba::hex("#3a1f6a")}, {0.75, Rgba::hex("#1a0e36")},
+                {1, Rgba::hex("#0a0618")}});
     // Rays of the burst.
     Rng rng(p.integer("seed", 11));
     for (int i = 0; i < 36; ++i) {
@@ -374,8 +365,7 @@ Picture awardBackdrop(const Params& p) {
         cairo_line_to(cr, cx + std::cos(a - wdt) * len, cy + std::sin(a - wdt) * len);
         cairo_line_to(cr, cx + std::cos(a + wdt) * len, cy + std::sin(a + wdt) * len);
         cairo_close_path(cr);
-        fillPattern(cr, radial(cx, cy, 0, h * 0.9,
-                            {{0, Rgba(1, 0.9, 0.55, i % 2 ? 0.22 : 0.14)}, {1, Rgba(1, 0.8, 0.4, 0)}}));
+        fillRadial(cr, cx, cy, h * 0.9, {{0, Rgba(1, 0.9, 0.55, i % 2 ? 0.22 : 0.14)}, {1, Rgba(1, 0.8, 0.4, 0)}});
     }
     glowDisc(cr, cx, cy, h * 0.45, Rgba(1, 0.85, 0.5, 0.35));
     // A ring of runes around the burst.
@@ -410,7 +400,8 @@ Picture awardBackdrop(const Params& p) {
     }
     // Vignette.
     cairo_rectangle(cr, 0, 0, w, h);
-    fillPattern(cr, radial(cx, h / 2, h * 0.45, std::hypot(w, h) * 0.55, {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, 0.6)}}));
+    fillRadial(cr, cx, h / 2, h * 0.45, cx, h / 2, std::hypot(w, h) * 0.55,
+               {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, 0.6)}});
     grain(f.s, 0.04, 4, 23);
     return f.done();
 }
@@ -482,9 +473,8 @@ void spellbook(cairo_t* cr, double w, double h, unsigned seed) {
     const double sx = cx, sy = h * 0.3, sr = h * 0.13;
     glowDisc(cr, sx, sy, sr * 2.6, Rgba(0.5, 0.9, 1, 0.6));
     hexagon(cr, sx, sy, sr, true);
-    fillPattern(cr, radial(sx, sy, sr * 0.05, sr,
-                        {{0, Rgba::hex("#d8fbff")}, {0.5, Rgba::hex("#3ab0e8")}, {1, Rgba::hex("#0a4a8a")}}, -sr * 0.3, -sr * 0.4),
-             true);
+    fillRadial(cr, sx - sr * 0.3, sy - sr * 0.4, sr * 0.05, sx, sy, sr,
+               {{0, Rgba::hex("#d8fbff")}, {0.5, Rgba::hex("#3ab0e8")}, {1, Rgba::hex("#0a4a8a")}}, true);
     cairo_pattern_t* gold = goldGradient(sy - sr, sy + sr);
     cairo_set_source(cr, gold);
     cairo_set_line_width(cr, sr * 0.12);
@@ -559,8 +549,8 @@ void adventure(cairo_t* cr, double w, double h, unsigned seed) {
             const Scale& sc = scales[(k * 5 + row) % 6];
             const Rgba c = Rgba::hex(sc.colour);
             hexagon(cr, x, y, sr, true);
-            fillPattern(cr, radial(x, y, sr * 0.05, sr, {{0, c.lighter(0.6)}, {0.55, c}, {1, c.darker(0.5)}}, -sr * 0.3, -sr * 0.4),
-                     true);
+            fillRadial(cr, x - sr * 0.3, y - sr * 0.4, sr * 0.05, x, y, sr,
+                       {{0, c.lighter(0.6)}, {0.55, c}, {1, c.darker(0.5)}}, true);
             setColor(cr, Rgba(0.2, 0.1, 0.02, 0.7));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);

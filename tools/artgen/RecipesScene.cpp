@@ -88,8 +88,7 @@ void drawTree(cairo_t* cr, const std::string& flora, double x, double base, doub
         for (int i = 0; i < 5; ++i) {
             double bx = x + rng.range(-0.22, 0.22) * size, by = base - size * rng.range(0.55, 0.85), br = size * rng.range(0.18, 0.28);
             cairo_arc(cr, bx, by, br, 0, 2 * M_PI);
-            fillPattern(cr, radialPattern(bx - br * 0.3, by - br * 0.4, 0, bx, by, br,
-                                          {{0, col.lighter(0.3)}, {1, col.darker(0.15)}}));
+            fillRadial(cr, bx - br * 0.3, by - br * 0.4, 0, bx, by, br, {{0, col.lighter(0.3)}, {1, col.darker(0.15)}});
         }
     } else if (flora == "dead") {
         setColor(cr, col.darker(0.4));
@@ -353,8 +352,7 @@ Picture bust(const Params& p) {
     cairo_scale(cr, 0.92, 1.05);
     cairo_arc(cr, 0, 0, 100, 0, 2 * M_PI);
     cairo_restore(cr);
-    fillPattern(cr, radialPattern(hx - 30, hy - 40, 10, hx, hy, 120,
-                                  {{0, skin.lighter(0.2)}, {1, skin.darker(0.18)}}), true);
+    fillRadial(cr, hx - 30, hy - 40, 10, hx, hy, 120, {{0, skin.lighter(0.2)}, {1, skin.darker(0.18)}}, true);
     outline(skin);
     // Cheeks.
     for (int side = -1; side <= 1; side += 2) {
@@ -374,7 +372,7 @@ Picture bust(const Params& p) {
         cairo_fill_preserve(cr);
         outline(skin);
         cairo_arc(cr, ex + side * 2, ey + 3, 13, 0, 2 * M_PI);
-        fillPattern(cr, radialPattern(ex, ey, 2, ex, ey + 3, 13, {{0, eyes.lighter(0.4)}, {1, eyes.darker(0.3)}}));
+        fillRadial(cr, ex, ey, 2, ex, ey + 3, 13, {{0, eyes.lighter(0.4)}, {1, eyes.darker(0.3)}});
         cairo_arc(cr, ex + side * 2, ey + 4, 6, 0, 2 * M_PI);
         setColor(cr, Rgba(0.05, 0.03, 0.05));
         cairo_fill(cr);

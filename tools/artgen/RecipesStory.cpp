@@ -91,8 +91,8 @@ void ridge(cairo_t* cr, double w, double h, double base, double amp, double scal
 
 void vignette(cairo_t* cr, double w, double h, double strength) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fillPattern(cr, radialPattern(w / 2, h * 0.48, h * 0.35, w / 2, h * 0.5, h * 1.05,
-                                  {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, strength)}}));
+    fillRadial(cr, w / 2, h * 0.48, h * 0.35, w / 2, h * 0.5, h * 1.05,
+               {{0, Rgba(0, 0, 0, 0)}, {1, Rgba(0, 0, 0, strength)}});
 }
 
 // A gnarled trunk rising from the ground with a few branches.
@@ -189,8 +189,8 @@ void moonSky(cairo_surface_t* s, cairo_t*& cr, double w, double h, unsigned seed
     glowAt(cr, mx, my, 720, Rgba::hex("#ffe8c0"), 0.45);
     glowAt(cr, mx, my, 300, Rgba::hex("#fff4e0"), 0.55);
     cairo_arc(cr, mx, my, mr, 0, 2 * PI);
-    fillPattern(cr, radialPattern(mx - 50, my - 50, 10, mx, my, mr,
-                                  {{0, Rgba::hex("#fffdf4")}, {0.7, Rgba::hex("#f4e6c8")}, {1, Rgba::hex("#d8c098")}}));
+    fillRadial(cr, mx - 50, my - 50, 10, mx, my, mr,
+               {{0, Rgba::hex("#fffdf4")}, {0.7, Rgba::hex("#f4e6c8")}, {1, Rgba::hex("#d8c098")}});
     Rng rng(seed + 2);
     for (int i = 0; i < 9; ++i) {
         const double a = rng.range(0, 2 * PI), r = rng.range(0, mr * 0.7), cr0 = rng.range(10, 34);

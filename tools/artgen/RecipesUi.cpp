@@ -313,8 +313,8 @@ Picture knob(const Params& p) {
     fillGold(f.cr, c - r, c + r);
     double ir = r * 0.7;
     cairo_arc(f.cr, c, c, ir, 0, 2 * M_PI);
-    fillPattern(f.cr, radialPattern(c - ir * 0.35, c - ir * 0.4, 0, c, c, ir,
-                                  {{0, col.lighter(0.65)}, {0.45, col}, {1, col.darker(0.55)}}));
+    fillRadial(f.cr, c - ir * 0.35, c - ir * 0.4, 0, c, c, ir,
+               {{0, col.lighter(0.65)}, {0.45, col}, {1, col.darker(0.55)}});
     cairo_arc(f.cr, c, c, ir, 0, 2 * M_PI);
     setColor(f.cr, Rgba(0.3, 0.15, 0, 0.8));
     cairo_set_line_width(f.cr, 1.2);
