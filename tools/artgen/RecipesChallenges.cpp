@@ -619,16 +619,21 @@ Picture fruit(const Params& p) {
 // ---- card-back: w h color (the memory cards' back)
 void cardOutline(cairo_t* cr, double w, double h, double m, double r) { roundedRect(cr, m, m, w - 2 * m, h - 2 * m, r); }
 
+// The gold blank both sides of a memory card start from: its shadow and a gold plate m inside the
+// picture's edge, with corners of radius r.
+void cardBlank(cairo_t* cr, int w, int h, double m, double r) {
+    softShadow(cr, w, h, 0, 3, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* k) { cardOutline(k, w, h, m, r); });
+    cardOutline(cr, w, h, m, r);
+    fillGold(cr, m, h - m);
+}
+
 Picture cardBack(const Params& p) {
     int w = p.integer("w", 220), h = p.integer("h", 417);
     Rgba base = p.color("color", Rgba::hex("#1e3a8a"));
     Canvas c(w, h);
     cairo_t* cr = c.cr;
     double m = 6, r = 20;
-    softShadow(cr, w, h, 0, 3, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* k) { cardOutline(k, w, h, m, r); });
-    cardOutline(cr, w, h, m, r);
-    fillGold(cr, m, h - m, 0, true);
-    cairo_new_path(cr);
+    cardBlank(cr, w, h, m, r);
     double in = m + 9;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in, r - 6);
     fillRadial(cr, w / 2.0, h * 0.4, 0, w / 2.0, h / 2.0, h * 0.6,
@@ -716,10 +721,7 @@ Picture cardFace(const Params& p) {
     Canvas c(w, h);
     cairo_t* cr = c.cr;
     double m = 6, r = 20;
-    softShadow(cr, w, h, 0, 3, 3, Rgba(0, 0, 0, 0.5), [&](cairo_t* k) { cardOutline(k, w, h, m, r); });
-    cardOutline(cr, w, h, m, r);
-    fillGold(cr, m, h - m, 0, true);
-    cairo_new_path(cr);
+    cardBlank(cr, w, h, m, r);
     double in = m + 7;
     roundedRect(cr, in, in, w - 2 * in, h - 2 * in, r - 5);
     fillRadial(cr, w / 2.0, h * 0.45, 0, w / 2.0, h / 2.0, h * 0.6,
