@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "DriveTestSupport.hpp"
 #include "BoardPlayer.hpp"
@@ -14,6 +16,7 @@
 namespace {
 
 using drive_test::options;
+using drive_test::runScript;
 using drive_test::seen;
 using drive_test::reached;
 using drive_test::shown;
@@ -51,6 +54,35 @@ TEST(BattleDrive, TheBotBeatsTheMiniBossOfRealmTwoAndTheRouterGoesOn) {
     ASSERT_TRUE(game.until([&] { return game.sceneName() == "SceneBoard2" && !game.inTransition(); }, 30))
         << "on to board 9";
     EXPECT_EQ(game.activeUser()->getSubLevel(), 8);
+    for (const std::string& e : game.takeErrors()) ADD_FAILURE() << e;
+}
+
+TEST(BattleDrive, TheLastRealmsBossLeadsThroughTheFinalCutSceneToTheFinalBattle) {
+    // A challenge would be due after this win: the campaign's last board skips it.
+    drive::GameDriver game(options("Ann@10-15", "SceneBoardReset", {{"lastMiniGameScore", "4"}}));
+    ASSERT_TRUE(game.start()) << game.error();
+    std::string failure;
+    ASSERT_EQ(runScript(game, "until-board 60\nexpect-scene SceneBoardBattleTutorial10\n", &failure), 0) << failure;
+    auto* battle = dynamic_cast<SceneBoardBattle*>(game.scene());
+    ASSERT_TRUE(battle);
+    while (battle->getCurrentRival()->getEnergy() > 30) battle->getCurrentRival()->receiveHit(1);
+
+    drive::BoardPlayer bot(game, 5);
+    const drive::BoardPlayer::Report report = bot.play(60);
+    ASSERT_EQ(report.result, drive::BoardPlayer::Result::WON) << report.message << " after " << report.plays;
+    closeTheWindows(game);
+    ASSERT_EQ(runScript(game, "click-through SceneCidiFinal 60\nuntil-board 60\nexpect-scene SceneBoardBattleFinal\n",
+                        &failure),
+              0)
+        << failure;
+    const std::vector<std::string> road = {"SceneBoardReset", "SceneLoader", "SceneBoardBattleTutorial10", "SceneCidiFinal",
+                                           "SceneBoardBattleFinal"};
+    EXPECT_EQ(game.scenesSeen(), road) << "no challenge and no other cut-scene on the way";
+    const std::shared_ptr<glimmerfolds::User> user = game.activeUser();
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->isLilithDefeated());
+    EXPECT_EQ(user->getLevel(), 9);
+    EXPECT_EQ(user->getSubLevel(), 14);
     for (const std::string& e : game.takeErrors()) ADD_FAILURE() << e;
 }
 
