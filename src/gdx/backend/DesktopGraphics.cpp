@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gdx/backend/SdlVideo.hpp"
 #include "gdx/core/Log.hpp"
 
 namespace gdx {
@@ -11,22 +12,13 @@ DisplayMode fromSdl(const SDL_DisplayMode& m) {
     return DisplayMode{m.w, m.h, m.refresh_rate, static_cast<int>(SDL_BITSPERPIXEL(m.format))};
 }
 
-// Keeps SDL's video system up for one query.
-class VideoRef {
-public:
-    VideoRef() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        if (!ok_) Log::error("DesktopGraphics", std::string("No display: ") + SDL_GetError());
-    }
-    ~VideoRef() {
-        if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    VideoRef(const VideoRef&) = delete;
-    VideoRef& operator=(const VideoRef&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_;
-};
+// SDL's video system for a monitor query: started for good (the window opens next and uses it).
+bool videoUp() {
+    std::string error;
+    if (SdlVideo::keepRunning(&error)) return true;
+    Log::error("DesktopGraphics", "No display: " + error);
+    return false;
+}
 }  // namespace
 
 void DesktopGraphics::attach(SDL_Window* window) {
@@ -91,9 +83,8 @@ void DesktopGraphics::setVSync(bool vsync) {
 }
 
 std::vector<DisplayMode> DesktopGraphics::listDisplayModes(int displayIndex) {
-    VideoRef video;
     std::vector<DisplayMode> modes;
-    if (!video.ok()) return modes;
+    if (!videoUp()) return modes;
     const int n = SDL_GetNumDisplayModes(displayIndex);
     for (int i = 0; i < n; ++i) {
         SDL_DisplayMode m{};
@@ -103,8 +94,7 @@ std::vector<DisplayMode> DesktopGraphics::listDisplayModes(int displayIndex) {
 }
 
 std::optional<DisplayMode> DesktopGraphics::desktopDisplayMode(int displayIndex) {
-    VideoRef video;
-    if (!video.ok()) return std::nullopt;
+    if (!videoUp()) return std::nullopt;
     SDL_DisplayMode m{};
     if (SDL_GetDesktopDisplayMode(displayIndex, &m) != 0) {
         Log::error("DesktopGraphics", std::string("No desktop mode: ") + SDL_GetError());

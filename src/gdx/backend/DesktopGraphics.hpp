@@ -24,7 +24,7 @@ public:
     bool setFullscreenMode(const DisplayMode& mode) override;
     void setVSync(bool vsync) override;
 
-    // Monitor queries without a window (they start SDL's video system for the call when needed).
+    // Monitor queries without a window (they start SDL's video system when it is not up yet).
     static std::vector<DisplayMode> listDisplayModes(int displayIndex = 0);
     static std::optional<DisplayMode> desktopDisplayMode(int displayIndex = 0);
 

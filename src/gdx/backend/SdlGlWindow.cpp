@@ -3,25 +3,16 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include "gdx/backend/SdlVideo.hpp"
 #include "gdx/core/Log.hpp"
 
 namespace gdx {
 
-namespace {
-bool keepVideoRunning(std::string& error) {
-    static bool running = false;
-    if (running) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("Cannot start the video system: ") + SDL_GetError();
-        return false;
-    }
-    running = true;
-    return true;
-}
-}  // namespace
-
 SdlGlWindow::SdlGlWindow(const Options& options) {
-    if (!keepVideoRunning(error_)) return;
+    if (std::string reason; !SdlVideo::keepRunning(&reason)) {
+        error_ = "Cannot start the video system: " + reason;
+        return;
+    }
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -6,10 +6,8 @@
 
 namespace gdx {
 
-// An SDL window with a current OpenGL 3.3 core context: the one way windows are made here. The
-// first window that opens starts SDL's video system for the rest of the process: closing the
-// display connection would unload the GL driver while it still holds memory, which then shows up
-// as leaks from unknown code under the leak checker. When anything fails, isOpen() is false,
+// An SDL window with a current OpenGL 3.3 core context: the one way windows are made here. SDL's
+// video system stays up once started (see SdlVideo). When anything fails, isOpen() is false,
 // getError() says why and nothing is left behind.
 class SdlGlWindow {
 public:
