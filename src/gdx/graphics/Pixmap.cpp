@@ -109,7 +109,20 @@ std::unique_ptr<Pixmap> Pixmap::fromFile(const std::string& path) {
         Log::error("Pixmap", "Cannot read the image [" + path + "]");
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read into a buffer of the file's size: growing a buffer byte by byte costs more than
+    // the decoding of a large page, and its reallocations stall the other loader threads.
+    std::vector<unsigned char> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && in) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    } else {
+        in.clear();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     auto pixmap = fromMemory(bytes.data(), bytes.size());
     if (!pixmap) Log::error("Pixmap", "The image [" + path + "] could not be decoded");
     return pixmap;
