@@ -82,6 +82,48 @@ TEST(SceneScript, StartSceneIsReachedThroughTheLoaderWhileTheQuitAssetsLoad) {
     EXPECT_TRUE(rig.hub().assets->isLoaded("textures/quit/quit.atlas", assets::AssetType::TEXTURE_ATLAS));
 }
 
+namespace {
+// A scene built at once whatever is still loading, as the game's splash is.
+class TestAtOnce : public TestScene {
+public:
+    using TestScene::TestScene;
+    bool load() override {
+        built = true;
+        return true;
+    }
+};
+
+// Settings whose start scene "SceneFirst" is built at once: nothing steps the assets before it.
+void startAtOnce(desktop::BuildDesktopConfig& c) {
+    SceneRegistry::add<TestAtOnce>(PACKAGE, "SceneAtOnce");
+    c.setAlias("SceneFirst", "SceneAtOnce", "SceneReady");
+    c.setStartScene("SceneFirst");
+}
+}  // namespace
+
+// The loader's assets are queued when it is registered and waited for only when it is first
+// wanted: a first scene built at once is shown without them, and the loader is set up once.
+TEST(SceneScript, TheLoaderIsSetUpWhenFirstWantedAndAFirstSceneBuiltAtOnceDoesNotWaitForIt) {
+    GameRig rig(startAtOnce);
+    EXPECT_EQ(stack(rig), "[SceneFirst-TrIn-]");
+    auto* loader = loaded<TestLoader>(rig, "SceneLoader");
+    ASSERT_NE(loader, nullptr) << "registered with the manager from the start";
+    EXPECT_EQ(loader->inits, 0);
+    const std::string loaderAtlas = SceneMeta::atlasPath("loader");
+    EXPECT_FALSE(rig.hub().assets->isLoaded(loaderAtlas, assets::AssetType::TEXTURE_ATLAS));
+    reach(rig, "SceneFirst");
+    EXPECT_EQ(loader->inits, 0);
+
+    rig.scenes().gotoScene("SceneStart");
+    EXPECT_TRUE(rig.hub().assets->isLoaded(loaderAtlas, assets::AssetType::TEXTURE_ATLAS));
+    EXPECT_EQ(loader->inits, 1);
+    EXPECT_EQ(stack(rig), "[SceneStart-TrIn-SceneLoader-TrOut-SceneLoader-TrIn-SceneFirst-TrOut-]");
+    reach(rig, "SceneStart");
+    EXPECT_EQ(loader->inits, 1);
+    EXPECT_EQ(loader->endings, 1);
+    EXPECT_TRUE(rig.hub().assets->isLoaded("textures/quit/quit.atlas", assets::AssetType::TEXTURE_ATLAS));
+}
+
 TEST(SceneScript, SceneNeedingAssetsFadesOutLoadsUnderTheLoaderAndFadesIn) {
     GameRig rig;
     reach(rig, "SceneStart");
@@ -215,7 +257,8 @@ TEST(SceneScript, QuitSceneShowsOverTheCurrentSceneAndNoReturns) {
 }
 
 TEST(SceneScript, QuitRequestedBeforeItsAssetsAreLoadedEndsTheProgram) {
-    GameRig rig;
+    // (A start scene behind the loader would have the loader's waiting load the small quit atlas.)
+    GameRig rig(startAtOnce);
     rig.game->quit();
     EXPECT_TRUE(rig.logged("Terminate. Tried to call SceneQuit but it's not loaded."));
     EXPECT_EQ(rig.app.exits, 1);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "gdx/core/Files.hpp"
 #include "gdx/core/JavaText.hpp"
@@ -92,16 +94,34 @@ void SceneManagerTransitions::setLoaderScene(const std::string& name) {
     }
     loaderScene = createScene(name, name, std::nullopt);
     loaderSceneName = name;
+    // Its assets are queued now and load on the loader threads behind the first scenes; the loader
+    // is built and set up when it is first wanted (readyLoader()), so the first frame does not wait
+    // for what only the loader draws.
     auto context = std::make_shared<SceneContext>(*this, loaderScene);
-    facade().finishUpdate();
-    prepare(*context);
-    // The loader is shown without its after-loading callback: its set-up runs now in any case.
-    if (context->requiresPreloader) {
-        if (ISceneSuper* scene = context->scene()) scene->init();
-    }
+    loaderPending = true;
     loadedScenes.put(name, context);
     setAsPersistent(name);
     addPersistentAssets(*context);
+}
+
+void SceneManagerTransitions::readyLoader() {
+    if (!loaderPending) return;
+    const ContextPtr* found = loadedScenes.get(loaderSceneName);
+    if (found == nullptr) return;
+    loaderPending = false;
+    const ContextPtr context = *found;
+    awaitAssets(*context);
+    prepare(*context);
+    // The loader is shown without its after-loading callback: its own assets are in, so it is
+    // built and set up now in any case.
+    if (context->requiresPreloader) runAfterLoading(*context);
+}
+
+void SceneManagerTransitions::awaitAssets(const SceneContext& context) {
+    assets::IAssets& assetFacade = facade();
+    // update() is true once nothing is queued any more (loaded or failed): then nothing is waited for.
+    while (!context.hasAssetsLoaded(assetFacade) && !assetFacade.update())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void SceneManagerTransitions::setQuitScene(const std::string& name) {
@@ -158,6 +178,7 @@ bool SceneManagerTransitions::isRegisteredScene(std::string_view name) const {
 }
 
 SceneManagerTransitions::ContextPtr SceneManagerTransitions::getContext(const std::string& name) {
+    if (name == loaderSceneName) readyLoader();
     if (const ContextPtr* loaded = loadedScenes.get(name)) return *loaded;
     return createContext(name);
 }
@@ -364,6 +385,7 @@ void SceneManagerTransitions::callQuitScene() {
 }
 
 void SceneManagerTransitions::callScene(const std::string& name) {
+    if (name == loaderSceneName) readyLoader();
     const ContextPtr* found = loadedScenes.get(name);
     if (found == nullptr) {
         gdx::Log::error(TAG, "callScene: " + name + " is not loaded");

@@ -35,7 +35,8 @@ class QEVScreen;
 //   needs assets:   [target, fade-in, loader, fade-out, loader, fade-in, current, fade-out]
 // (without a current scene the two top entries are left out). Each fade ends itself; the loader
 // ends itself once everything is loaded. Scene changes are refused from gotoScene() until the
-// first fade of its script ends.
+// first fade of its script ends. The loader's assets are queued when it is registered and finished
+// when it is first wanted: the first scene does not wait for them.
 class SceneManagerTransitions : public ISceneManager {
 public:
     class SceneContext {
@@ -122,6 +123,11 @@ private:
     void runAfterLoading(SceneContext& context);
     // Asks a new scene's load(); a scene it reports built gets its init() at once.
     void prepare(SceneContext& context);
+    // The loader's deferred start: waits for its own assets, then builds it and sets it up. Once.
+    void readyLoader();
+    // Steps the facade until the context's own assets are loaded (or nothing is queued any more);
+    // the other queued assets go on loading.
+    void awaitAssets(const SceneContext& context);
     assets::IAssets& facade() const;
 
     QEVApplicationListener& applicationListener;
@@ -138,6 +144,8 @@ private:
     gdx::OrderedMap<std::string, ContextPtr> loadedScenes;
     std::shared_ptr<QEVScreen> loaderScene;
     std::string loaderSceneName;
+    // The loader scene is registered but not built yet (its assets may still be loading).
+    bool loaderPending = false;
     std::string quitSceneName;
     gdx::OrderedMap<std::string, SceneAliasDefinition> sceneAlias;
     std::vector<SceneAsset> persistentAssets;
