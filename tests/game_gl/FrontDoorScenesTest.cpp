@@ -99,6 +99,64 @@ TEST(SceneSplash, WithoutBrandingImagesItPassesStraightOn) {
     EXPECT_EQ(rig.scenes->opened.size(), 1u) << "the search runs once";
 }
 
+// As the game starts it: the skin is still loading (with the loader's assets) when the manager
+// asks for the scene, which answers at once; it is built on a frame of the fade into it that finds
+// the skin in, with a viewport of the window's size, and then shows its images as usual.
+TEST(SceneSplash, StartedBeforeItsSkinIsInItIsBuiltDuringTheFadeAndFitsTheWindow) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    BrandedArchive archive;
+    archive.image("splash1.png", 64, 32);
+    archive.use();
+    auto splash = std::make_shared<SceneSplash>("SceneSplash", rig.app, "SceneSplash");
+    rig.current = splash;
+    EXPECT_TRUE(splash->load()) << "never behind the loader";
+    EXPECT_TRUE(splash->getStages().empty()) << "nothing was stepped yet: the skin cannot be in";
+    splash->resize(rig.window.width(), rig.window.height());
+    splash->show();
+
+    rig.scenes->transitioning = true;
+    // The loader threads read at their own speed.
+    const auto start = std::chrono::steady_clock::now();
+    while (splash->getStages().empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) rig.draw();
+    ASSERT_FALSE(splash->getStages().empty()) << "built within 30 s of frames";
+    EXPECT_FALSE(splash->isLoaded()) << "the images are looked for after the fade";
+    EXPECT_TRUE(rig.hub().assets->isLoaded("skins/uiskin/uiskin.json", tarvox::app::assets::AssetType::SKIN));
+    EXPECT_EQ(splash->getDefaultStage()->getViewport().getScreenWidth(), rig.window.width());
+    EXPECT_EQ(splash->getDefaultStage()->getViewport().getScreenHeight(), rig.window.height());
+
+    rig.scenes->transitioning = false;
+    rig.draw();
+    ASSERT_TRUE(splash->isLoaded());
+    ASSERT_EQ(splash->getSplashes().size(), 1u);
+    play(rig, 1.0f);
+    EXPECT_TRUE(splash->getSplashes()[0].image->isVisible());
+    EXPECT_TRUE(rig.errors.empty()) << rig.errors.front();
+}
+
+// Its skin missing from the archive, it is still built once the fade has ended (the skin's
+// absence logged as for any scene) and passes on.
+TEST(SceneSplash, WithoutItsSkinItIsBuiltAfterTheFadeAndPassesOn) {
+    gamescene::Rig rig;
+    ASSERT_TRUE(rig.window.ok()) << rig.window.error();
+    BrandedArchive archive;
+    archive.use();
+    fs::remove(fs::path(archive.root()) / "skins");
+    fs::create_directories(fs::path(archive.root()) / "skins");
+    auto splash = std::make_shared<SceneSplash>("SceneSplash", rig.app, "SceneSplash");
+    rig.current = splash;
+    EXPECT_TRUE(splash->load());
+    splash->resize(rig.window.width(), rig.window.height());
+    splash->show();
+    rig.scenes->transitioning = true;
+    play(rig, 0.2f);
+    EXPECT_TRUE(splash->getStages().empty());
+    rig.scenes->transitioning = false;
+    rig.draw();
+    EXPECT_FALSE(splash->getStages().empty());
+    EXPECT_EQ(rig.scenes->opened, std::vector<std::string>{"ScenePresentation"});
+}
+
 TEST(ScenePresentation, ReachesTheMainMenuAfterItsTimelineWhateverTheInput) {
     gamescene::Rig rig;
     ASSERT_TRUE(rig.window.ok()) << rig.window.error();

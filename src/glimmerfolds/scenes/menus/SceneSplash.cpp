@@ -1,7 +1,10 @@
 #include "glimmerfolds/scenes/menus/SceneSplash.hpp"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "gdx/Gdx.hpp"
 #include "gdx/core/Files.hpp"
 #include "gdx/core/Log.hpp"
 #include "gdx/graphics/Pixmap.hpp"
@@ -13,6 +16,7 @@
 #include "gdx/scenes/scene2d/utils/TextureRegionDrawable.hpp"
 #include "gdx/utils/Align.hpp"
 #include "tarvox/app/GameHub.hpp"
+#include "tarvox/app/assets/IAssets.hpp"
 #include "tarvox/app/scenes/ISceneManager.hpp"
 
 namespace glimmerfolds::scenes::menus {
@@ -45,8 +49,35 @@ SceneSplash::SceneSplash(const std::string& name, tarvox::app::QEVApplicationLis
 SceneSplash::~SceneSplash() { disposeSplashes(); }
 
 bool SceneSplash::load() {
-    finishConstruction();
+    // Never behind the loader. Its skin loads with the loader's assets, queued at start-up: the
+    // first frame does not wait for it, the scene is built on the first frame that finds it in.
+    if (skinsLoaded()) finishConstruction();
     return true;
+}
+
+bool SceneSplash::finishConstruction() {
+    built = true;
+    return SceneSuper::finishConstruction();
+}
+
+bool SceneSplash::skinsLoaded() const {
+    if (!assets) return true;
+    for (const std::string& n : properties.skins)
+        if (!assets->isLoaded(meta->getSkinHandle(n).path(), tarvox::app::assets::AssetType::SKIN)) return false;
+    return true;
+}
+
+void SceneSplash::buildWhenSkinIn(bool wait) {
+    // update() is true once nothing is queued any more (loaded or failed): nothing left to wait for.
+    bool settled = !assets || assets->update();
+    while (wait && !settled && !skinsLoaded()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        settled = assets->update();
+    }
+    if (!wait && !skinsLoaded()) return;
+    finishConstruction();
+    // Shown before it was built: its new viewport takes the window's size now.
+    resize(gdx::Gdx::graphics().getWidth(), gdx::Gdx::graphics().getHeight());
 }
 
 std::string SceneSplash::getSplashImagePath(int n) {
@@ -58,10 +89,12 @@ std::string SceneSplash::getSplashImagePath(int n) {
 }
 
 void SceneSplash::render(float delta) {
+    if (!built) buildWhenSkinIn(false);
     SceneSuper::render(delta);
     if (loaded) return;
     tarvox::app::scenes::ISceneManager* scenes = getScenes();
     if (scenes && scenes->inTransition()) return;
+    if (!built) buildWhenSkinIn(true);
     loaded = true;
     loadSplashes();
 }

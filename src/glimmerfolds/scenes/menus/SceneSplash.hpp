@@ -36,11 +36,14 @@ public:
     SceneSplash(const std::string& name, tarvox::app::QEVApplicationListener& app, const std::string& folder);
     ~SceneSplash() override;
 
-    // Built at once: the scene has nothing to load.
+    // Reported loaded at once, never behind the loader; built at once when its skin is in, else on
+    // the first frame that finds it in (at the latest once the fade into it has ended).
     bool load() override;
+    bool finishConstruction() override;
     // Nothing: the work starts in render().
     void init() override {}
-    // The base's frame, then, once and outside a scene change, the search for the images.
+    // While not built, a loading step (and the scene built once its skin is in); the base's frame;
+    // then, once and outside a scene change, the search for the images.
     void render(float delta) override;
     void dispose() override;
 
@@ -53,6 +56,10 @@ public:
     bool isLoaded() const { return loaded; }
 
 private:
+    bool skinsLoaded() const;
+    // One loading step, or (wait) steps until the skin is in or nothing is queued any more; then
+    // the scene is built when its skin is in, and in any case when waiting.
+    void buildWhenSkinIn(bool wait);
     void loadSplashes();
     void nextSplash();
     void currentSplashDone();
@@ -62,6 +69,7 @@ private:
     int currentSplashIndex = -1;
     gdx::Group* root = nullptr;
     bool loaded = false;
+    bool built = false;
 };
 
 }  // namespace glimmerfolds::scenes::menus
