@@ -18,7 +18,8 @@ foreach(scene IN LISTS scenes)
   endif()
   set(shot ${OUT}/${scene}.png)
   if(scene STREQUAL "SceneQuit")
-    set(script "wait 0.5\nclose\nuntil-scene SceneQuit 5\nwait 1\nshot ${shot}\n")
+    # Closed over the main menu: a close before the quit scene's own assets are in ends the game.
+    set(script "until-scene SceneMainMenu 20\nwait 1\nclose\nuntil-scene SceneQuit 5\nwait 1\nshot ${shot}\n")
     set(args ${common})
   else()
     # On screen and its entrance played; a scene that moves on by itself is taken after 2 s. A
