@@ -114,6 +114,15 @@ protected:
         return box && box->isVisible() && box->showingText(MessageBase::get(textId));
     }
     int placed(SceneBoard& scene) { return static_cast<int>(scene.getBoard()->getCurrentChain().size()); }
+    // Free play: presses some cell that takes the next scale and lets the board settle.
+    void pressAnyAvailableCell(SceneBoard& scene) {
+        Hexagon* free = nullptr;
+        for (Hexagon* h : scene.getBoard()->getNetHexagons())
+            if (scene.getBoard()->isHexagonAvailable(h)) free = h;
+        ASSERT_TRUE(free);
+        press(scene, free->getRow(), free->getCol());
+        settle(scene);
+    }
 
     gamescene::Rig rig;
     bool wasManual = false;
@@ -184,12 +193,7 @@ TEST_F(SceneBoardTutorialTest, OnlyTheScriptOpensTheBoardAndTheArrowWalksTheNumb
     EXPECT_FLOAT_EQ(stamp->getColor().a, 1.0f) << "and ends lit";
 
     // Free play now: any available cell takes the next scale.
-    Hexagon* free = nullptr;
-    for (Hexagon* h : scene->getBoard()->getNetHexagons())
-        if (scene->getBoard()->isHexagonAvailable(h)) free = h;
-    ASSERT_TRUE(free);
-    press(*scene, free->getRow(), free->getCol());
-    settle(*scene);
+    pressAnyAvailableCell(*scene);
     EXPECT_EQ(placed(*scene), 1);
 }
 
@@ -382,12 +386,7 @@ TEST_F(SceneBoardTutorialTest, TheSwitchsColumnMoveGivesTheBoardBackToThePlayer)
 
     // And play goes on.
     frames(0.5f);
-    Hexagon* free = nullptr;
-    for (Hexagon* h : scene->getBoard()->getNetHexagons())
-        if (scene->getBoard()->isHexagonAvailable(h)) free = h;
-    ASSERT_TRUE(free);
-    press(*scene, free->getRow(), free->getCol());
-    settle(*scene);
+    pressAnyAvailableCell(*scene);
     EXPECT_EQ(placed(*scene), 1);
 }
 
