@@ -479,10 +479,26 @@ void sealed(cairo_t* cr, cairo_surface_t* s, double w, double h) {
                 }
             cairo_surface_mark_dirty(f);
         }
+        // Frozen into the ice: the figure fades out towards the crystal's sides and below, so
+        // nothing it holds out to the side, nor the end of the picture, shows as a hard edge.
         cairo_save(cr);
         crystal(cr);
         cairo_clip(cr);
-        paintSurface(cr, f, cx - 280, top + 30, 0.85);
+        cairo_push_group(cr);
+        cairo_set_source_surface(cr, f, cx - 280, top + 30);
+        cairo_pattern_t* sides = cairo_pattern_create_linear(cx - cw / 2, 0, cx + cw / 2, 0);
+        cairo_pattern_add_color_stop_rgba(sides, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(sides, 0.2, 0, 0, 0, 0.85);
+        cairo_pattern_add_color_stop_rgba(sides, 0.8, 0, 0, 0, 0.85);
+        cairo_pattern_add_color_stop_rgba(sides, 1, 0, 0, 0, 0);
+        cairo_mask(cr, sides);
+        cairo_pattern_destroy(sides);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* below = cairo_pattern_create_linear(0, top + 520, 0, top + 730);
+        cairo_pattern_add_color_stop_rgba(below, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(below, 1, 0, 0, 0, 0);
+        cairo_mask(cr, below);
+        cairo_pattern_destroy(below);
         cairo_restore(cr);
         cairo_surface_destroy(f);
         crystal(cr);
