@@ -42,7 +42,7 @@ public:
 
 // Runs the tool with the arguments and the script (given as a file); the run is killed after
 // `limitSeconds` of wall time.
-inline DriveRun runDrive(std::vector<std::string> args, const std::string& script, double limitSeconds = 300) {
+inline DriveRun runDriveOnce(std::vector<std::string> args, const std::string& script, double limitSeconds) {
     Scratch scratch("run");
     const std::string scriptFile = scratch.file("script.drive");
     const std::string outFile = scratch.file("output.txt");
@@ -82,6 +82,17 @@ inline DriveRun runDrive(std::vector<std::string> args, const std::string& scrip
     std::stringstream text;
     text << in.rdbuf();
     run.output = text.str();
+    return run;
+}
+
+// As runDriveOnce; in the sanitizer build LeakSanitizer's own stop-the-world tracer now and then
+// crashes as the process exits (a fault of the sanitizer runtime, after the script has run, not a
+// leak report): such a run is made once more.
+inline DriveRun runDrive(std::vector<std::string> args, const std::string& script, double limitSeconds = 300) {
+    DriveRun run = runDriveOnce(args, script, limitSeconds);
+    const bool tracerCrashed = run.output.find("Tracer caught signal") != std::string::npos &&
+                               run.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+    if (tracerCrashed) run = runDriveOnce(args, script, limitSeconds);
     return run;
 }
 
