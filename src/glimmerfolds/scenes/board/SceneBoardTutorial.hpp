@@ -25,9 +25,9 @@ namespace glimmerfolds::scenes::board {
 //
 // Board touch is given only by the script (the message's OK): the board scene's own calls that
 // would open the board to presses do nothing here, except to give back touch that the board scene
-// itself took from an open board (a switch's column move takes it while the cells slide). A script that numbers a cell its board lacks
-// is refused when the board is built (logged): the board then plays as an ordinary board, with
-// neither message nor numbers.
+// itself took from an open board (a switch's column move takes it while the cells slide). A
+// script that numbers a cell its board lacks is refused when the board is built (logged): the
+// board then plays as an ordinary board, with neither message nor numbers.
 class SceneBoardTutorial : public SceneBoard, public boards::services::ISceneBoardTutorial {
 public:
     static constexpr const char* TAG = "SceneBoardTutorial";

@@ -1,8 +1,6 @@
 #include "glimmerfolds/scenes/menus/SceneSplash.hpp"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "gdx/Gdx.hpp"
 #include "gdx/core/Files.hpp"
@@ -68,11 +66,9 @@ bool SceneSplash::skinsLoaded() const {
 }
 
 void SceneSplash::buildWhenSkinIn(bool wait) {
-    // update() is true once nothing is queued any more (loaded or failed): nothing left to wait for.
-    bool settled = !assets || assets->update();
-    while (wait && !settled && !skinsLoaded()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        settled = assets->update();
+    if (assets) {
+        if (wait) assets->updateUntil([this] { return skinsLoaded(); });
+        else assets->update();
     }
     if (!wait && !skinsLoaded()) return;
     finishConstruction();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gdx/core/FileHandle.hpp"
@@ -41,6 +44,12 @@ public:
     virtual void unload(const std::string& name, AssetType kind) = 0;
     // One loading step; true when everything queued is loaded.
     virtual bool update() = 0;
+
+    // Loading steps until `done` holds or nothing is queued any more (loaded or failed: then there
+    // is nothing left to wait for). Blocks the calling (render) thread meanwhile.
+    void updateUntil(const std::function<bool()>& done) {
+        while (!done() && !update()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     // Typed fetch: get<gdx::Sound>("sounds/click.ogg", AssetType::SOUND).
     template <typename T>

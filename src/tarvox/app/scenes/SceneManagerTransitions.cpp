@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "gdx/core/Files.hpp"
 #include "gdx/core/JavaText.hpp"
@@ -119,9 +117,7 @@ void SceneManagerTransitions::readyLoader() {
 
 void SceneManagerTransitions::awaitAssets(const SceneContext& context) {
     assets::IAssets& assetFacade = facade();
-    // update() is true once nothing is queued any more (loaded or failed): then nothing is waited for.
-    while (!context.hasAssetsLoaded(assetFacade) && !assetFacade.update())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    assetFacade.updateUntil([&] { return context.hasAssetsLoaded(assetFacade); });
 }
 
 void SceneManagerTransitions::setQuitScene(const std::string& name) {
